@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace scrapline {
+
+// The service settings built into the game. Those without a value here are CMake options (cmake/Settings.cmake).
+class Config {
+public:
+    [[nodiscard]] static std::string GetAppVer();
+    [[nodiscard]] static std::string GetAppId();
+    [[nodiscard]] static std::string GetRewardedAdUnit();
+    [[nodiscard]] static std::string GetBannerAdUnit(bool testAds);
+    [[nodiscard]] static std::string GetInterstitialAdUnit(bool testAds);
+
+    // `referrer` and `extra` are query tails that the caller has escaped: empty, or starting with "&".
+    [[nodiscard]] static std::string GetSettingsURL(std::string_view userId, std::string_view referrer);
+    [[nodiscard]] static std::string GetStatsURL(std::string_view userId, int duration, int level,
+                                                 std::string_view extra);
+    [[nodiscard]] static std::string GetFeedbackURL(std::string_view userId);
+
+    // Ends in "/", or is empty when there is no backend. The command line may replace it at start-up.
+    static std::string backend_url;
+    static constexpr char endpoint_settings[] = "settings.php";
+    static constexpr char endpoint_stats[] = "stats.php";
+    static constexpr char endpoint_operations[] = "operations.php";
+
+    static constexpr char savedata_file[] = "q8.dat";
+    static constexpr char json_file[] = "data.json";
+    static constexpr int version_required = 15;
+
+    static constexpr char android_game_id[] = "and.q8";
+    static const std::string android_market_id;
+    static const std::string android_rewarded_ad_unit;
+
+    static constexpr char ios_game_id[] = "ios.q8";
+    static const std::string ios_market_id;
+    static const std::string ios_rewarded_ad_unit;
+
+    // A second ad network's units. The game shows neither kind of ad.
+    struct AdUnits {
+        std::string banner;
+        std::string interstitial;
+    };
+    static const AdUnits android_ad_units;
+    static const AdUnits android_test_ad_units;
+    static const AdUnits ios_ad_units;
+    static const AdUnits ios_test_ad_units;
+
+    static const std::string photo_profile_url;
+    static const std::string social_page_url;
+    static const std::string chat_invite_url;
+};
+
+}  // namespace scrapline
