@@ -2,7 +2,6 @@
 // `SpriteCatalogue` describes and reads those lines.
 
 #include <fstream>
-#include <glm/common.hpp>
 #include <iostream>
 #include <sstream>
 
@@ -16,27 +15,15 @@ namespace {
 constexpr int PartMargin = 2;
 
 // In the drawing's units, from its top left corner.
-struct Area {
-    glm::ivec2 corner{0};
-    glm::ivec2 size{0};
-};
+using Area = Bitmap::Area;
 
-Area ShownArea(const Bitmap& bitmap) {
-    glm::ivec2 low = bitmap.Size();
-    glm::ivec2 high{-1};
-    for (int y = 0; y < bitmap.Size().y; ++y) {
-        for (int x = 0; x < bitmap.Size().x; ++x) {
-            if (bitmap.Row(y)[x].a != 0) {
-                low = glm::min(low, {x, y});
-                high = glm::max(high, {x, y});
-            }
-        }
-    }
-    if (high.x < 0) {
+Area PartArea(const Bitmap& layer) {
+    const auto [first, size] = layer.ShownArea();
+    if (size.x == 0) {
         return {};
     }
-    const glm::ivec2 corner = low / Drawing::Density - PartMargin;
-    return {corner, high / Drawing::Density + 1 + PartMargin - corner};
+    const glm::ivec2 corner = first / Drawing::Density - PartMargin;
+    return {corner, (first + size - 1) / Drawing::Density + 1 + PartMargin - corner};
 }
 
 Bitmap Assemble(const Drawing& rig, const std::vector<Bitmap>& layers) {
@@ -101,7 +88,7 @@ private:
     }
 
     void AddPart(const std::string& rig, const Drawing::Part& part, const Bitmap& layer) {
-        if (const Area area = ShownArea(layer); area.size.x > 0) {
+        if (const Area area = PartArea(layer); area.size.x > 0) {
             AddSprite(rig + "#" + part.id, layer, area);
         }
         AddLine("part", rig, part.id, part.parent, part.pivot.x, part.pivot.y);

@@ -12,6 +12,20 @@ bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+Bitmap::Area Bitmap::ShownArea() const {
+    glm::ivec2 low = _size;
+    glm::ivec2 high{-1};
+    for (int y = 0; y < _size.y; ++y) {
+        for (int x = 0; x < _size.x; ++x) {
+            if (Row(y)[x].a != 0) {
+                low = glm::min(low, {x, y});
+                high = glm::max(high, {x, y});
+            }
+        }
+    }
+    return high.x < 0 ? Area{} : Area{low, high + 1 - low};
+}
+
 Bitmap Bitmap::Cropped(glm::ivec2 corner, glm::ivec2 size) const {
     Bitmap part(size);
     part.Paste(*this, -corner);

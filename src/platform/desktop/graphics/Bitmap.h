@@ -34,6 +34,11 @@ struct Pixel {
 // A picture in memory, row by row from the top.
 class Bitmap {
 public:
+    struct Area {
+        glm::ivec2 corner{0};
+        glm::ivec2 size{0};
+    };
+
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 size, Pixel fill = {});
 
@@ -44,6 +49,8 @@ public:
     [[nodiscard]] Pixel* Row(int y) { return _pixels.data() + static_cast<std::ptrdiff_t>(y) * _size.x; }
     [[nodiscard]] const Pixel* Row(int y) const { return _pixels.data() + static_cast<std::ptrdiff_t>(y) * _size.x; }
     [[nodiscard]] bool IsOpaque() const;
+    // The box around all pixels that are not clear.
+    [[nodiscard]] Area ShownArea() const;
 
     // Whatever lies outside this bitmap comes out clear.
     [[nodiscard]] Bitmap Cropped(glm::ivec2 corner, glm::ivec2 size) const;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/desktop/graphics/Surface.h"
+
+struct SDL_Renderer;
+
+namespace scrapline {
+
+// Makes the surface that draws with a window's renderer, at the size that its output has now.
+class WindowSurface {
+public:
+    [[nodiscard]] static std::unique_ptr<Surface> For(SDL_Renderer* renderer);
+    [[nodiscard]] static glm::ivec2 OutputSize(SDL_Renderer* renderer);
+};
+
+}  // namespace scrapline
