@@ -73,7 +73,8 @@ void Mesh::Stretch(const Rect& box, Vec2 spriteSize) {
 void Mesh::Slice(const Rect& box, const Rect& filled, Vec2 spriteSize, const Borders& borders) {
     const Vec2 both = borders.topLeft + borders.bottomRight;
     magnification = std::min(Squeeze(both.x, box.Size().x), Squeeze(both.y, box.Size().y));
-    const Vec2 scale = glm::min(Vec2{Squeeze(both.x, filled.Size().x), Squeeze(both.y, filled.Size().y)}, magnification);
+    const Vec2 scale =
+        glm::min(Vec2{Squeeze(both.x, filled.Size().x), Squeeze(both.y, filled.Size().y)}, magnification);
     const Vec2 innerMin = filled.min + borders.topLeft * scale;
     const std::array edges{filled.min, innerMin, glm::max(innerMin, filled.max - borders.bottomRight * scale),
                            filled.max};
@@ -87,9 +88,9 @@ void Mesh::Slice(const Rect& box, const Rect& filled, Vec2 spriteSize, const Bor
     vertices.clear();
     for (std::size_t y = 0; y < bands.size(); ++y) {
         for (std::size_t x = 0; x < bands.size(); ++x) {
-            AddQuad(vertices, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
-                    {Vec2{bands[x].min.x, bands[y].min.y} / spriteSize,
-                     Vec2{bands[x].max.x, bands[y].max.y} / spriteSize});
+            AddQuad(
+                vertices, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
+                {Vec2{bands[x].min.x, bands[y].min.y} / spriteSize, Vec2{bands[x].max.x, bands[y].max.y} / spriteSize});
         }
     }
 }

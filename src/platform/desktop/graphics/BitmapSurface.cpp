@@ -37,7 +37,9 @@ Pixel Sample(const Bitmap& texture, std::int64_t x, std::int64_t y) {
     const auto within = [](std::int64_t index, int count) {
         return static_cast<int>(std::clamp<std::int64_t>(index, 0, count - 1));
     };
-    const auto share = [](std::int64_t place) { return static_cast<std::uint32_t>(place >> (FractionBits - 8)) & 0xFFU; };
+    const auto share = [](std::int64_t place) {
+        return static_cast<std::uint32_t>(place >> (FractionBits - 8)) & 0xFFU;
+    };
     const int left = within(x >> FractionBits, texture.Size().x);
     const int right = within((x >> FractionBits) + 1, texture.Size().x);
     const Pixel* upper = texture.Row(within(y >> FractionBits, texture.Size().y));

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <utility>
+
 #include "platform/desktop/graphics/PictureFile.h"
 #include "platform/engine/Log.h"
 

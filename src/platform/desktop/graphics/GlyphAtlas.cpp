@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/engine/Math.h"
 
@@ -24,8 +25,9 @@ int SizeFor(float shownSize) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t code, float shownSize, float outline) {
     const int size = SizeFor(shownSize);
-    const int stroke =
-        outline > 0.0F ? std::max(ToInt(std::round(std::min(outline, WidestOutline) * static_cast<float>(size))), 1) : 0;
+    const int stroke = outline > 0.0F
+                           ? std::max(ToInt(std::round(std::min(outline, WidestOutline) * static_cast<float>(size))), 1)
+                           : 0;
     const auto [entry, isNew] =
         _glyphs.try_emplace(std::uint64_t{code} << 32U | static_cast<unsigned>(size << 16U | stroke));
     if (isNew) {
