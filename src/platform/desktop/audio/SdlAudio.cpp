@@ -1,50 +1,79 @@
 #include "platform/desktop/audio/SdlAudio.h"
 
+#include <SDL.h>
+
 #include "platform/desktop/audio/Mixer.h"
 
 namespace scrapline {
+namespace {
 
-SdlAudio::SdlAudio(const std::filesystem::path& assetFolder) : _bank(assetFolder), _mixer(Mixer::Open()) {}
+void CarryOut(const SoundEvent& event, std::uint64_t emitter, Mixer& mixer) {
+    switch (event.action) {
+        case SoundEvent::Action::Play:
+            mixer.Play(event.sound, emitter, event.copies);
+            break;
+        case SoundEvent::Action::Loop:
+            mixer.Loop(event.sound, emitter);
+            break;
+        case SoundEvent::Action::Stop:
+            mixer.Stop(event.sound, emitter);
+            break;
+        case SoundEvent::Action::Music:
+            mixer.PlayMusic(event.sound);
+            break;
+        case SoundEvent::Action::Mute:
+            mixer.Mute(event.bus);
+            break;
+        case SoundEvent::Action::Resume:
+            mixer.Resume(event.bus);
+            break;
+    }
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(const std::filesystem::path& assetFolder) : _bank(assetFolder) {}
 
 SdlAudio::~SdlAudio() = default;
 
 void SdlAudio::Post(std::string_view event, std::uint64_t emitter) {
-    const SoundEvent* found = _bank.Find(event);
-    if (found == nullptr || !_mixer) {
-        return;
-    }
-    switch (found->action) {
-        case SoundEvent::Action::Play:
-            _mixer->Play(found->sound, emitter, found->copies);
-            break;
-        case SoundEvent::Action::Loop:
-            _mixer->Loop(found->sound, emitter);
-            break;
-        case SoundEvent::Action::Stop:
-            _mixer->Stop(found->sound, emitter);
-            break;
-        case SoundEvent::Action::Music:
-            _mixer->PlayMusic(found->sound);
-            break;
-        case SoundEvent::Action::Mute:
-            _mixer->Mute(found->bus);
-            break;
-        case SoundEvent::Action::Resume:
-            _mixer->Resume(found->bus);
-            break;
+    if (const SoundEvent* found = _bank.Find(event)) {
+        Send([found, emitter](Mixer& mixer) { CarryOut(*found, emitter, mixer); });
     }
 }
 
 void SdlAudio::StopAll() {
-    if (_mixer) {
-        _mixer->StopAll();
-    }
+    Send(&Mixer::StopAll);
 }
 
 void SdlAudio::SetSuspended(bool suspended) {
+    Send([suspended](Mixer& mixer) { mixer.SetSuspended(suspended); });
+}
+
+void SdlAudio::Send(Command command) {
+    const std::lock_guard lock(_mutex);
     if (_mixer) {
-        _mixer->SetSuspended(suspended);
+        command(*_mixer);
+    } else if (!_searched) {
+        _waiting.push_back(std::move(command));
+        if (!_search.joinable()) {
+            _search = std::jthread([this] { OpenDevice(); });
+        }
     }
+}
+
+void SdlAudio::OpenDevice() {
+    auto mixer = Mixer::Open();
+    const std::lock_guard lock(_mutex);
+    _searched = true;
+    _mixer = std::move(mixer);
+    if (_mixer) {
+        for (const Command& command : _waiting) {
+            command(*_mixer);
+        }
+    }
+    _waiting.clear();
+    SDL_TLSCleanup();  // SDL frees its per-thread storage by itself only on threads that it started.
 }
 
 }  // namespace scrapline
