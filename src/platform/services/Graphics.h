@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/text/Typeface.h"
 #include "platform/widgets/Sprite.h"
 
 namespace scrapline {
@@ -13,6 +14,7 @@ public:
 
     // Null when there is no such sprite.
     [[nodiscard]] virtual const SpriteInfo* FindSprite(std::string_view name) const = 0;
+    [[nodiscard]] virtual Typeface& Font() = 0;
 };
 
 }  // namespace scrapline

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Graphic.h"
+#include "platform/widgets/Mesh.h"
 #include "platform/widgets/Sprite.h"
 
 namespace scrapline {
@@ -10,8 +11,21 @@ class Painter {
 public:
     virtual ~Painter() = default;
 
-    // The whole sprite, stretched over a rectangle of the state's space.
-    virtual void DrawSprite(const Sprite& sprite, const Rect& area, const DrawState& state) = 0;
+    // Places are in the state's space, and everything takes the state's tint.
+    virtual void DrawMesh(const Sprite& sprite, const Mesh& mesh, const DrawState& state) = 0;
+    // The pen is on the baseline. With an outline, a share of the size, it draws the stroke around the character.
+    virtual void DrawGlyph(char32_t code, Vec2 pen, float size, float outline, const DrawState& state) = 0;
+
+    // The whole sprite, stretched over a rectangle.
+    void DrawSprite(const Sprite& sprite, const Rect& area, const DrawState& state) {
+        if (!sprite.Info().bounds.IsEmpty()) {
+            _quad.Stretch(area, sprite.Size());
+            DrawMesh(sprite, _quad, state);
+        }
+    }
+
+private:
+    Mesh _quad;
 };
 
 }  // namespace scrapline

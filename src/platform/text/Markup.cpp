@@ -125,6 +125,14 @@ std::vector<Markup::Symbol> Markup::Parse(std::string_view text, float fontSize)
     return Parser(fontSize).Parse(text);
 }
 
+std::vector<Markup::Symbol> Markup::Verbatim(std::string_view text, float fontSize) {
+    std::vector<Symbol> symbols;
+    for (const char32_t code : Utf8::Decode(text)) {
+        symbols.push_back({.code = code, .size = fontSize});
+    }
+    return symbols;
+}
+
 std::string Markup::Strip(std::string_view text) {
     std::u32string characters;
     for (const Symbol& symbol : Parse(text, 1.0F)) {

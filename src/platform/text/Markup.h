@@ -26,6 +26,8 @@ public:
 
     // Percentages are shares of `fontSize`, however they are nested.
     [[nodiscard]] static std::vector<Symbol> Parse(std::string_view text, float fontSize);
+    // Every character as it is written, tags and all.
+    [[nodiscard]] static std::vector<Symbol> Verbatim(std::string_view text, float fontSize);
     // The characters alone, without tags and sprites.
     [[nodiscard]] static std::string Strip(std::string_view text);
 };

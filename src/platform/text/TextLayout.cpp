@@ -42,7 +42,7 @@ class Typesetter {
 public:
     Typesetter(std::string_view text, const TextLayout::Options& options, Typeface& typeface)
         : _options(options),
-          _symbols(Markup::Parse(text, options.fontSize)),
+          _symbols(options.markup ? Markup::Parse(text, options.fontSize) : Markup::Verbatim(text, options.fontSize)),
           _limit(options.box.x > 0.0F ? options.box.x : Unlimited, options.box.y > 0.0F ? options.box.y : Unlimited) {
         Measure(typeface);
     }

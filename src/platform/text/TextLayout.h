@@ -17,6 +17,7 @@ struct TextLayout {
         // From (0, 0), top left, to (1, 1), bottom right.
         Vec2 alignment{0.5F};
         bool wraps = false;
+        bool markup = true;
 
         bool operator==(const Options&) const = default;
     };

@@ -21,6 +21,11 @@ public:
     Fill fill = Fill::Whole;
     float fillAmount = 1.0F;  // any value will do: it is held to 0..1, and not-a-number is 0
     float fillStart = 0.0F;   // of a clockwise fill, in degrees from straight up
+
+private:
+    void Shape(float share) const;
+
+    mutable Mesh _mesh;  // kept for its memory
 };
 
 }  // namespace scrapline

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/engine/Graphic.h"
+#include "platform/text/TextLayout.h"
+#include "platform/widgets/Sprite.h"
 
 namespace scrapline {
 
@@ -36,12 +38,13 @@ struct TextStyle {
     FontMaterial material;
 };
 
-// Text in its object's rectangle, centred from top to bottom.
+// Text in its object's rectangle, centred from top to bottom. Text that would need less than its smallest size still
+// stays inside, but no longer `Fits`. A side of 0 sets no limit.
 class Label : public Graphic {
 public:
     explicit Label(TextStyle style = {}, std::string text = {}) : style(std::move(style)), _text(std::move(text)) {}
 
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string_view text);
     [[nodiscard]] const std::string& Text() const { return _text; }
     // Without the markup.
     [[nodiscard]] std::string PlainText() const;
@@ -50,13 +53,25 @@ public:
     [[nodiscard]] bool Fits() const;
     [[nodiscard]] bool HasMissingGlyphs() const;
     [[nodiscard]] float FittedSize() const;
+    // The box around the lines, in the object's space.
+    [[nodiscard]] Rect TextBounds() const;
 
     void Draw(Painter& painter, const DrawState& state) const override;
 
     TextStyle style;
 
 private:
+    [[nodiscard]] const TextLayout& Layout() const;
+    [[nodiscard]] Vec2 Shift(const TextLayout::Glyph& glyph) const;
+    [[nodiscard]] Sprite InlineSprite(const std::string& name) const;
+    void DrawOutlines(Painter& painter, DrawState state) const;
+    void DrawFills(Painter& painter, const DrawState& state) const;
+    void DrawSprites(Painter& painter, DrawState state) const;
+
     std::string _text;
+    mutable std::map<std::string, Sprite> _sprites;
+    mutable TextLayout _layout;
+    mutable std::optional<TextLayout::Options> _laidOutFor;  // empty when the text has changed since
 };
 
 }  // namespace scrapline

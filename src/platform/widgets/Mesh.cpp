@@ -2,26 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-#include <numbers>
 
 namespace scrapline {
 namespace {
 
 using Vertices = std::vector<Mesh::Vertex>;
-
-void AddQuad(Vertices& vertices, const Rect& box, const Rect& source) {
-    if (box.IsEmpty()) {
-        return;
-    }
-    const Mesh::Vertex topLeft{box.min, source.min};
-    const Mesh::Vertex topRight{{box.max.x, box.min.y}, {source.max.x, source.min.y}};
-    const Mesh::Vertex bottomRight{box.max, source.max};
-    const Mesh::Vertex bottomLeft{{box.min.x, box.max.y}, {source.min.x, source.max.y}};
-    vertices.insert(vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
-}
 
 // What lies on the side of a line that its normal points to.
 Vertices Cut(const Vertices& vertices, Vec2 point, Vec2 normal) {
@@ -63,9 +50,20 @@ Rect Mesh::FitInside(const Rect& box, Vec2 pictureSize) {
     return {box.Centre() - half, box.Centre() + half};
 }
 
+void Mesh::AddQuad(const Rect& box, const Rect& source) {
+    if (box.IsEmpty()) {
+        return;
+    }
+    const Vertex topLeft{box.min, source.min};
+    const Vertex topRight{{box.max.x, box.min.y}, {source.max.x, source.min.y}};
+    const Vertex bottomRight{box.max, source.max};
+    const Vertex bottomLeft{{box.min.x, box.max.y}, {source.min.x, source.max.y}};
+    vertices.insert(vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
 void Mesh::Stretch(const Rect& box, Vec2 spriteSize) {
     vertices.clear();
-    AddQuad(vertices, box, {{0.0F, 0.0F}, {1.0F, 1.0F}});
+    AddQuad(box, {{0.0F, 0.0F}, {1.0F, 1.0F}});
     const Vec2 ratio = box.Size() / spriteSize;
     magnification = std::max(ratio.x, ratio.y);
 }
@@ -89,7 +87,7 @@ void Mesh::Slice(const Rect& box, const Rect& filled, Vec2 spriteSize, const Bor
     for (std::size_t y = 0; y < bands.size(); ++y) {
         for (std::size_t x = 0; x < bands.size(); ++x) {
             AddQuad(
-                vertices, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
+                {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
                 {Vec2{bands[x].min.x, bands[y].min.y} / spriteSize, Vec2{bands[x].max.x, bands[y].max.y} / spriteSize});
         }
     }
@@ -101,11 +99,9 @@ void Mesh::KeepInside(const Rect& area) {
     }
 }
 
-void Mesh::KeepSector(Vec2 centre, float share, bool clockwise) {
-    const float angle = share * 2.0F * std::numbers::pi_v<float>;
-    const float side = clockwise ? 1.0F : -1.0F;
-    const Vec2 intoFirstHalf{side, 0.0F};
-    const Vec2 behindHand{-side * std::cos(angle), -std::sin(angle)};
+void Mesh::KeepSector(Vec2 centre, float start, float share) {
+    const Vec2 intoFirstHalf = Affine::Of({}, start, Vec2{1.0F}).xAxis;
+    const Vec2 behindHand = -Affine::Of({}, start + share * 360.0F, Vec2{1.0F}).xAxis;
 
     Vertices firstHalf = Cut(vertices, centre, intoFirstHalf);
     if (share <= 0.5F) {

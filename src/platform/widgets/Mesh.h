@@ -23,6 +23,8 @@ struct Mesh {
     // The largest rectangle of a picture's shape in the middle of the box.
     [[nodiscard]] static Rect FitInside(const Rect& box, Vec2 pictureSize);
 
+    void AddQuad(const Rect& box, const Rect& source);
+
     // Each of these replaces the triangles.
     void Stretch(const Rect& box, Vec2 spriteSize);
     // Borders that are too wide for `box` shrink evenly, so that round corners stay round. The sprite then covers
@@ -31,8 +33,8 @@ struct Mesh {
 
     // Each of these cuts a part away.
     void KeepInside(const Rect& area);
-    // Keeps a share of a full turn, from twelve o'clock on.
-    void KeepSector(Vec2 centre, float share, bool clockwise);
+    // Keeps a share of a full turn, clockwise from an angle in degrees past twelve o'clock.
+    void KeepSector(Vec2 centre, float start, float share);
 
     std::vector<Vertex> vertices;
     // How much larger than life the sprite's details come out.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Geometry.h"
+#include "platform/widgets/Mesh.h"
 
 namespace scrapline {
 
@@ -16,9 +16,10 @@ struct SpriteInfo {
     [[nodiscard]] bool HasTag(std::string_view key) const;
 
     std::string name;
-    Rect bounds;       // what it covers, in its file's coordinates; empty for a marker
-    Vec2 joint{0.0F};  // of a rig's part, in the same coordinates
-    std::string id;    // of a rig's part: "head"
+    Rect bounds;            // what it covers, in its file's coordinates; empty for a marker
+    Mesh::Borders borders;  // of a nine-slice sprite
+    Vec2 joint{0.0F};       // of a rig's part, in the same coordinates
+    std::string id;         // of a rig's part: "head"
     std::string parent;
     std::vector<const SpriteInfo*> parts;  // of a rig, in drawing order
     std::map<std::string, std::string, std::less<>> tags;

@@ -34,17 +34,15 @@ TEST(Mesh, NineSliceCoversTheFilledPartAndKeepsItsCornersAsLargeAsTheyCanBe) {
     }
 }
 
-TEST(Mesh, SectorSweepsFromTwelveOClock) {
+TEST(Mesh, SectorSweepsClockwiseFromItsStart) {
     const Rect right{{0, -1}, {1, 1}};
-    const Rect top{{-1, -1}, {1, 0}};
     for (int eighths = 0; eighths <= 8; ++eighths) {
-        for (const bool clockwise : {true, false}) {
+        for (const int startEighths : {0, 6}) {
             Mesh mesh;
             mesh.Stretch({{-1, -1}, {1, 1}}, {1, 1});
-            mesh.KeepSector({0, 0}, static_cast<float>(eighths) / 8.0F, clockwise);
+            mesh.KeepSector({0, 0}, 45.0F * static_cast<float>(startEighths), static_cast<float>(eighths) / 8.0F);
             EXPECT_NEAR(Area(mesh), eighths * 0.5, 0.001);
-            EXPECT_NEAR(Area(mesh, right), std::clamp(clockwise ? eighths : eighths - 4, 0, 4) * 0.5, 0.001);
-            EXPECT_NEAR(Area(mesh, top), (std::min(eighths, 2) + std::max(eighths - 6, 0)) * 0.5, 0.001);
+            EXPECT_NEAR(Area(mesh, right), std::clamp(eighths - (8 - startEighths) % 8, 0, 4) * 0.5, 0.001);
         }
     }
 }

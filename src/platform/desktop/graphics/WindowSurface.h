@@ -6,7 +6,8 @@ struct SDL_Renderer;
 
 namespace scrapline {
 
-// Makes the surface that draws with a window's renderer, at the size that its output has now.
+// Makes the surface that draws with a window's renderer. Once its size differs from the output's, it is of no
+// more use.
 class WindowSurface {
 public:
     [[nodiscard]] static std::unique_ptr<Surface> For(SDL_Renderer* renderer);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <compare>
+#include <filesystem>
+
+#include "platform/desktop/graphics/Surface.h"
+#include "platform/widgets/Sprite.h"
+
+namespace scrapline {
+
+// The sprites' textures on one surface. Each is loaded when it is first drawn, in the detail that it is seen in, and
+// dropped again when it has long been out of sight and memory is short.
+class SpriteTextures {
+public:
+    enum class Look { Natural, Silhouette };
+
+    struct Entry {
+        // Null when the file could not be read, which is logged once.
+        std::unique_ptr<Texture> texture;
+        bool isOpaque = false;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    SpriteTextures(Surface& surface, std::filesystem::path folder) : _surface(surface), _folder(std::move(folder)) {}
+
+    // `scale` is the surface's pixels to one of the sprite's.
+    [[nodiscard]] const Entry& Find(const SpriteInfo& sprite, float scale, Look look);
+    // Call it between frames.
+    void Trim();
+
+private:
+    struct Key {
+        auto operator<=>(const Key&) const = default;
+
+        const SpriteInfo* sprite;
+        int halvings;  // of the double density
+        Look look;
+    };
+
+    [[nodiscard]] Entry Load(const Key& key);
+
+    Surface& _surface;
+    std::filesystem::path _folder;
+    std::map<Key, Entry> _entries;
+    std::size_t _bytes = 0;
+    std::uint64_t _frame = 0;
+};
+
+}  // namespace scrapline
