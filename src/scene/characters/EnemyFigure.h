@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/GameData.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Action.h"
 #include "platform/engine/Template.h"
@@ -11,7 +12,7 @@ namespace scrapline {
 // time it is activated, and answers the triggers `Attack`, `Hit` and `Destroyed`.
 struct EnemyFigure {
     // There is a drawing for each id below this.
-    static constexpr int Count = 45;
+    static constexpr int Count = EnemyTemplateCount;
     // The looping state that the first layer begins in.
     static constexpr AnimatorId IdleState = "Idle";
 
