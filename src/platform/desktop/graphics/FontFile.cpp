@@ -96,10 +96,11 @@ FontFile::Shape FontFile::Render(char32_t code, int size, int outline) {
     if (!cell) {
         return {};
     }
-    // The cell starts at the pen and the top of the line, unless the glyph reaches out of it.
-    const glm::ivec2 pen{std::max(-left, 0), std::max(TTF_FontAscent(font), top)};
+    // The cell starts at the pen and the top of the line, unless the glyph reaches out of it. An outline moves the
+    // glyph in its cell by the outline's width, but is counted twice in the heights.
+    const glm::ivec2 pen{std::max(-left, 0) + outline, std::max(TTF_FontAscent(font), top) - outline};
     const Bitmap::Area ink = cell->ShownArea();
-    return {cell->Cropped(ink.corner, ink.size), ink.corner - pen - outline};
+    return {cell->Cropped(ink.corner, ink.size), ink.corner - pen};
 }
 
 }  // namespace scrapline
