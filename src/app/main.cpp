@@ -12,10 +12,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(commandLine, argc, argv);
 
     const Host::Options host = PrepareLaunch(options);
-    RunInWindow({.title = "Scrapline",
-                 .iconPath = host.assetFolder + "/art/app/icon.png",
-                 .host = host,
-                 .start = StartGame});
+    RunInWindow(
+        {.title = "Scrapline", .iconPath = host.assetFolder + "/art/app/icon.png", .host = host, .start = StartGame});
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     scrapline::Log::Error("{}", error.what());

@@ -1,19 +1,14 @@
 #pragma once
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
+
+#include "support/TemporaryFolder.h"
 
 namespace scrapline {
 
 // The bytes of a file in tests/fixtures.
 inline std::string FixtureFile(const std::string& name) {
-    std::ifstream file("fixtures/" + name, std::ios::binary);
-    if (!file) {
-        throw std::runtime_error("No fixture named " + name);
-    }
-    return {std::istreambuf_iterator<char>(file), {}};
+    return ReadWholeFile("fixtures/" + name);
 }
 
 }  // namespace scrapline

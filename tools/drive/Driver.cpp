@@ -167,8 +167,9 @@ void Driver::ScrollTo(std::string_view name) {
         const Rect& view = place->clip;
         const bool atTheEnd = before && glm::distance(*before, centre) < StillDistance;
         // Across the direction of scrolling, an object near the edge cannot be helped.
-        const Vec2 drag{view.Contains({centre.x, view.Centre().y}) ? 0.0F : DragTowards(centre.x, view.min.x, view.max.x),
-                        DragTowards(centre.y, view.min.y, view.max.y)};
+        const Vec2 drag{
+            view.Contains({centre.x, view.Centre().y}) ? 0.0F : DragTowards(centre.x, view.min.x, view.max.x),
+            DragTowards(centre.y, view.min.y, view.max.y)};
         if (atTheEnd || drag == Vec2(0.0F)) {
             break;
         }

@@ -6,7 +6,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
-#include "platform/text/RichText.h"
 #include "platform/widgets/Label.h"
 
 namespace scrapline {
@@ -64,7 +63,7 @@ struct Shown {
 
     [[nodiscard]] std::optional<std::string> Text() const {
         const auto* label = object->Find<Label>();
-        return label != nullptr && label->IsLive() ? std::optional(StripMarkup(label->Text())) : std::nullopt;
+        return label != nullptr && label->IsLive() ? std::optional(label->PlainText()) : std::nullopt;
     }
 
     SceneObject* object;
@@ -141,7 +140,8 @@ bool Screen::IsEnabled(std::string_view name) {
 }
 
 bool Screen::CanPress(std::string_view name) {
-    return std::ranges::any_of(FindAll(name), [](const Shown& shown) { return shown.IsEnabled() && shown.IsInReach(); });
+    return std::ranges::any_of(FindAll(name),
+                               [](const Shown& shown) { return shown.IsEnabled() && shown.IsInReach(); });
 }
 
 std::string Screen::TextOf(std::string_view name) {

@@ -34,8 +34,12 @@ struct Host::Parts {
           journal(files.DataFolder(), device),
           screens(queue, device.Language()),
           web(options.online ? std::make_unique<CurlHttp>() : nullptr),
-          local{files, web ? static_cast<Http&>(*web) : offline, device, referrer, games, notifications, ads, store,
-                analytics, attribution, audio, graphics},
+          local{files,     web ? static_cast<Http&>(*web) : offline,
+                device,    referrer,
+                games,     notifications,
+                ads,       store,
+                analytics, attribution,
+                audio,     graphics},
           services(options.substitute ? options.substitute(local) : local),
           engine(services, options.seed) {}
 

@@ -13,8 +13,8 @@ JsonFile::JsonFile(Files& files, const std::string& name) : _files(files), _path
 
 Json JsonFile::Read() const {
     try {
-        if (_files.Exists(_path)) {
-            return Json::parse(_files.Read(_path)).get<Json::object_t>();
+        if (Json document = _files.Exists(_path) ? Json::parse(_files.Read(_path)) : Json(); document.is_object()) {
+            return document;
         }
     } catch (const std::exception& error) {
         Log::Warning("Cannot read {}: {}", _path, error.what());

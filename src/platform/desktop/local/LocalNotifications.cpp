@@ -34,10 +34,11 @@ void LocalNotifications::Flush() {
     constexpr std::array ImportanceNames{"low", "default", "high"};
     Json document{{"channels", Json::array()}, {"notifications", Json::array()}};
     for (const NotificationChannel& channel : _channels) {
-        document["channels"].push_back({{"id", channel.id},
-                                        {"name", channel.name},
-                                        {"description", channel.description},
-                                        {"importance", ImportanceNames.at(static_cast<std::size_t>(channel.importance))}});
+        document["channels"].push_back(
+            {{"id", channel.id},
+             {"name", channel.name},
+             {"description", channel.description},
+             {"importance", ImportanceNames.at(static_cast<std::size_t>(channel.importance))}});
     }
     for (const auto& [channelId, notification] : _scheduled) {
         document["notifications"].push_back({{"channel", channelId},

@@ -41,9 +41,9 @@ SDL_Window* OpenWindow(const std::string& title) {
         scale = std::clamp(std::min(fit.x, fit.y), SmallestScale, 1.0F);
     }
     const Vec2 size = CanvasSize * scale;
-    SDL_Window* window = Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                  ToInt(size.x), ToInt(size.y),
-                                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    SDL_Window* window =
+        Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.x),
+                                 ToInt(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     SDL_SetWindowMinimumSize(window, ToInt(CanvasSize.x * SmallestScale), ToInt(CanvasSize.y * SmallestScale));
     return window;
 }

@@ -1,0 +1,125 @@
+#include "support/GameTest.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "data/Config.h"
+#include "data/SaveCodec.h"
+#include "platform/desktop/files/Folders.h"
+#include "platform/desktop/local/LocalJson.h"
+#include "platform/engine/Engine.h"
+
+namespace scrapline {
+namespace {
+
+constexpr std::int64_t StartUnixSeconds = 1'772'366'400;
+// The scene hears that the data is loaded a frame after it is built, and answers in the frame after that.
+constexpr int SettleFrames = 3;
+
+}  // namespace
+
+GameTest::GameTest() {
+    device.language = "en";
+    device.start = {DateTime::UnixEpochTicks + StartUnixSeconds * DateTime::TicksPerSecond, DateTime::Kind::Local};
+}
+
+// The game uses this fixture's members, so it must end before they do.
+GameTest::~GameTest() {
+    Kill();
+}
+
+SaveData GameTest::TutorialDone() const {
+    SaveData save;
+    save.userId = "00000000-0000-4000-8000-000000000001";
+    save.userInited = true;
+    save.version = 1;
+    save.appStarts = 1;
+    save.currentLanguage = "en";
+    save.health = Json::parse(ConfigText()).at("game_data").at("settings").at("player_hp");
+    save.tutorialStep = {1, 2, 3, 4, 5};
+    return save;
+}
+
+void GameTest::Configure(const std::string& pointer, std::string_view value) {
+    Json document = Json::parse(ConfigText());
+    const Json::json_pointer place(pointer);
+    // The parent must exist, or a slip in the pointer would change nothing that the game reads.
+    static_cast<void>(document.at(place.parent_pointer()));
+    document[place] = Json::parse(value);
+    outside.builtInConfig = document.dump();
+}
+
+void GameTest::PatchConfig(std::string_view mergePatch) {
+    Json document = Json::parse(ConfigText());
+    document.merge_patch(Json::parse(mergePatch));
+    outside.builtInConfig = document.dump();
+}
+
+std::string GameTest::ConfigText() const {
+    return outside.builtInConfig ? *outside.builtInConfig : ReadWholeFile(AssetFolder() + "/data.json");
+}
+
+void GameTest::Start() {
+    BeginStart();
+    if (!WaitUntil([] { return Engine::Current().SceneName() == "GameScene"; })) {
+        throw DriveError("The game's scene did not load");
+    }
+    Step(SettleFrames);
+}
+
+void GameTest::Start(SaveData save) {
+    if (save.lastSave == DateTime()) {
+        save.lastSave = device.Now();
+    }
+    folder.Write(Config::savedata_file, EncodeSave(save));
+    Start();
+}
+
+void GameTest::BeginStart() {
+    Kill();
+    Launch({.launch = launch, .substitute = std::bind_front(&Outside::Wrap, &outside)});
+}
+
+void GameTest::Restart() {
+    Quit();
+    Start();
+}
+
+SaveData GameTest::Saved() const {
+    return DecodeSave(folder.Read(Config::savedata_file)).value();
+}
+
+void GameTest::WatchAd() {
+    const auto showing = [] { return IsVisible("SystemAd"); };
+    if (!WaitUntil(showing, 1.0) || !WaitUntil(std::not_fn(showing))) {
+        throw DriveError("No ad was played");
+    }
+    Step(SettleFrames);
+}
+
+int GameTest::TimesHeard(std::string_view audioEvent) const {
+    return static_cast<int>(std::ranges::count(outside.sounds, audioEvent));
+}
+
+std::vector<std::string> GameTest::RequestedUrls(std::string_view text) const {
+    std::vector<std::string> urls;
+    for (const Outside::Request& request : outside.requests) {
+        if (request.url.find(text) != std::string::npos) {
+            urls.push_back(request.url);
+        }
+    }
+    return urls;
+}
+
+std::vector<std::string> GameTest::ReportedEvents(std::string_view service) const {
+    std::vector<std::string> events;
+    std::istringstream journal(folder.Read("services.jsonl"));
+    for (std::string line; std::getline(journal, line);) {
+        if (const Json entry = Json::parse(line); entry.at("service").get<std::string>() == service) {
+            events.push_back(entry.at("event"));
+        }
+    }
+    return events;
+}
+
+}  // namespace scrapline

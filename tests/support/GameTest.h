@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "data/SaveData.h"
+#include "drive/Driver.h"
+#include "support/CapturedLog.h"
+#include "support/Outside.h"
+#include "support/TemporaryFolder.h"
+
+namespace scrapline {
+
+// Plays the real game through the driver, in a data folder of its own, with a fixed seed, in English, starting at noon
+// on 1 March 2026. Any error in the log fails the test unless `log.ExpectError` announced it.
+//
+//     TEST_F(ShopTest, APackPaysItsGems) {
+//         Configure("/game_data/inapps/gems_1/hard", "40");
+//         SaveData save = TutorialDone();
+//         save.shopEnabled = true;
+//         Start(save);
+//         Press("TopBar/shop");
+//         ...
+//     }
+class GameTest : public testing::Test, public Driver {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    // A player who has finished the tutorial and nothing else. Whatever is left empty, the game fills in on loading.
+    [[nodiscard]] SaveData TutorialDone() const;
+
+    // These change the built-in configuration for the starts that follow. Both take JSON text: a value for the place
+    // that a JSON pointer names, or a merge patch over the whole document.
+    void Configure(const std::string& pointer, std::string_view value);
+    void PatchConfig(std::string_view mergePatch);
+    [[nodiscard]] std::string ConfigText() const;
+
+    // Starts from what the data folder holds, and returns once the game's scene is up.
+    void Start();
+    // A save that does not say when it was written was written just now.
+    void Start(SaveData save);
+    // Starts, and returns before the first frame.
+    void BeginStart();
+    void Restart();
+
+    [[nodiscard]] SaveData Saved() const;
+
+    // Lets the ad that is on the screen run to its end.
+    void WatchAd();
+
+    [[nodiscard]] int TimesHeard(std::string_view audioEvent) const;
+    // The URLs that the game has requested and that contain the text.
+    [[nodiscard]] std::vector<std::string> RequestedUrls(std::string_view text = "") const;
+    // What the local analytics and attribution services got: "analytics" or "attribution" gives its events' names.
+    [[nodiscard]] std::vector<std::string> ReportedEvents(std::string_view service = "analytics") const;
+
+    CapturedLog log;
+    TemporaryFolder folder;
+    Outside outside;
+    // Set `backendUrl` to a LoopbackServer's address for real web requests.
+    LaunchOptions launch{.dataFolder = folder.Path(), .backendUrl = "", .seed = 1};
+};
+
+}  // namespace scrapline
