@@ -12,6 +12,7 @@ namespace {
 
 // Metrics come in whole pixels, so they are taken from very large type.
 constexpr int MeasuringSize = 1000;
+constexpr int SideBearing = 30;
 
 float ShareOfSize(int pixels) {
     return static_cast<float>(pixels) / MeasuringSize;
@@ -71,7 +72,12 @@ const FontFile::Metrics& FontFile::MetricsOf(char32_t code) {
     const auto [entry, isNew] = _metrics.try_emplace(code);
     if (TTF_Font* font = isNew ? _face->At(MeasuringSize, 0) : nullptr) {
         int advance = 0;
-        TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance);
+        int right = 0;
+        TTF_GlyphMetrics32(font, code, nullptr, &right, nullptr, nullptr, &advance);
+        // The font gives its Cyrillic hard sign too little room, and the next letter would run into it.
+        if (code == U'ъ') {
+            advance = std::max(advance, right + SideBearing);
+        }
         entry->second = {ShareOfSize(advance), TTF_GlyphIsProvided32(font, code) != 0};
     }
     return entry->second;

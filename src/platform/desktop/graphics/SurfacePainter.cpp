@@ -1,5 +1,7 @@
 #include "platform/desktop/graphics/SurfacePainter.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 
