@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/motion/Oscillation.h"
+#include "platform/engine/SceneObject.h"
+
+namespace scrapline {
+
+// Pulses its object.
+class ScaleAnimation : public Oscillation {
+private:
+    void Apply(float value) override { Object().scale = Vec2{value}; }
+};
+
+}  // namespace scrapline
