@@ -50,7 +50,12 @@ public:
 
 private:
     void Open() {
-        _font = TTF_Init() == 0 ? TTF_OpenFont(_file.c_str(), _size) : nullptr;
+        // From a file, every glyph would cost dozens of small reads.
+        std::size_t length = 0;
+        _bytes.reset(SDL_LoadFile(_file.c_str(), &length));
+        if (TTF_Init() == 0 && _bytes) {
+            _font = TTF_OpenFontRW(SDL_RWFromConstMem(_bytes.get(), static_cast<int>(length)), 1, _size);
+        }
         if (_font == nullptr) {
             Log::Error("Cannot load {}: {}", _file.string(), SDL_GetError());
             return;
@@ -59,6 +64,7 @@ private:
     }
 
     std::filesystem::path _file;
+    std::unique_ptr<void, void (*)(void*)> _bytes{nullptr, SDL_free};
     TTF_Font* _font = nullptr;
     int _size = MeasuringSize;
     bool _tried = false;

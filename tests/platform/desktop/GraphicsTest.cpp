@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/graphics/BitmapSurface.h"
+#include "platform/desktop/graphics/DesktopGraphics.h"
+#include "platform/desktop/graphics/PictureFile.h"
+
+namespace scrapline {
+namespace {
+
+const std::filesystem::path Assets = SCRAPLINE_ASSET_DIR;
+
+TEST(Graphics, TranslucentNineSliceHasNeitherSeamsNorOverlapsAtAnyAngle) {
+    constexpr Pixel Half{128, 128, 128, 128};
+    Mesh mesh;
+    const Rect box{{-50.5F, -50.0F}, {50.0F, 50.5F}};
+    mesh.Slice(box, box, {8, 8}, {{3, 3}, {3, 3}});
+
+    for (const float degrees : {0.0F, 17.0F, 45.0F}) {
+        BitmapSurface surface({160, 160});
+        const auto texture = surface.CreateTexture(Bitmap({8, 8}, {255, 255, 255, 255}));
+        const Affine place = Affine::Of({80, 80}, degrees, Vec2{1.0F});
+        Surface::Batch batch{texture.get(), {{0, 0}, surface.Size()}};
+        for (const auto& [position, source] : mesh.vertices) {
+            batch.vertices.push_back({place.Apply(position), source, Half});
+        }
+        surface.Draw(batch);
+
+        int wrong = 0;
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                const Vec2 local = glm::abs(place.Inverse().Apply(Vec2{x, y} + 0.5F));
+                const float reach = std::max(local.x, local.y);
+                const Pixel pixel = surface.Picture().Row(y)[x];
+                wrong += (reach < 49.9F && pixel != Half) || (reach > 50.6F && pixel != Pixel{}) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << degrees;
+    }
+}
+
+TEST(Graphics, GlyphsStandOnTheBaselineInsideTheirOutlines) {
+    FontFile font(Assets / "fonts/Play-Bold.ttf");
+    const FontFile::Shape capital = font.Render(U'H', 54, 0);
+    EXPECT_NEAR(capital.offset.y + capital.bitmap.Size().y, 0, 1);
+    for (const char32_t code : std::u32string(U"HjÉЙ,")) {
+        const FontFile::Shape fill = font.Render(code, 54, 0);
+        const FontFile::Shape outline = font.Render(code, 54, 5);
+        EXPECT_NEAR(outline.offset.x, fill.offset.x - 5, 1) << static_cast<int>(code);
+        EXPECT_NEAR(outline.offset.y, fill.offset.y - 5, 1) << static_cast<int>(code);
+    }
+    EXPECT_FALSE(font.HasGlyph(U'\u4E2D'));
+}
+
+TEST(Graphics, ARigsPartsPutBackInTheirPlacesMakeItsWholePicture) {
+    const DesktopGraphics graphics(Assets);
+    const SpriteInfo* rig = graphics.FindSprite("soldier");
+    ASSERT_NE(rig, nullptr);
+    const auto load = [](const SpriteInfo& sprite) {
+        return PictureFile::Load(Assets / "art" / (sprite.name + "@2.png")).value();
+    };
+
+    const Bitmap whole = load(*rig);
+    Bitmap assembled(whole.Size());
+    for (const SpriteInfo* part : rig->parts) {
+        if (!part->bounds.IsEmpty() && !part->HasTag("hidden")) {
+            const Bitmap layer = load(*part).Cropped((rig->bounds.min - part->bounds.min) * 2.0F, whole.Size());
+            std::ranges::transform(layer.Pixels(), assembled.Pixels(), assembled.Pixels().begin(), &Pixel::Over);
+        }
+    }
+    EXPECT_TRUE(std::ranges::equal(assembled.Pixels(), whole.Pixels()));
+}
+
+}  // namespace
+}  // namespace scrapline
