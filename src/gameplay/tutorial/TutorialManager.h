@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/events/EventSubscriptions.h"
+#include "data/Enums.h"
+#include "gameplay/tutorial/TutorialController.h"
+#include "gameplay/tutorial/TutorialStep.h"
+#include "platform/engine/Component.h"
+
+#include <vector>
+
+namespace scrapline {
+
+class Button;
+class PointerTarget;
+
+// What is switched off from the moment a step is due until it is finished.
+struct TutorialObjects {
+    int step = 0;
+    std::vector<Handle<SceneObject>> objectsToDisable;
+    std::vector<Handle<Button>> buttonsToDisable;
+    std::vector<Handle<PointerTarget>> collidersToDisable;
+};
+
+struct TutUpgradePopupToggle {
+    UpgradeType upgradeType = UpgradeType::Fitness;
+    Handle<SceneObject> upgradeButton;
+};
+
+// Leads a new player through five steps: a lost fight (on special first runs only), the first coins, the first
+// upgrades, the first forge and a farewell. Whoever owns the deed that a step asks for calls `FinishStep`.
+class TutorialManager : public Component {
+public:
+    static inline Handle<TutorialManager> Instance;
+
+    // The second step ends when the player holds this much.
+    static constexpr double CoinsToCollect = 499.0;
+
+    [[nodiscard]] bool TutorialMode() const { return _tutorialMode; }
+    // The step started last in this scene, finished or not, and 0 before the first.
+    [[nodiscard]] int CurStep() const { return _curStep; }
+
+    void FinishStep(bool continueWithNextStep);
+    void StartTimerForTutorialInit();
+    void StartTimerForTutorialInit(float timeoutForNextStep);
+    void CheckTutorialSteps(bool automatic);
+    void ExecuteTutorialStep(const TutorialStep& step);
+    void CompleteAllTutorialSteps();
+    void DisableObjects(int step);
+    void EnableObjects(int step);
+
+    void ShowTutorial();
+    void HideTutorial();
+    void HidePointer();
+
+    void OpenUpgradesCallback(bool nothing);
+    void OpenForgeCallback(bool nothing);
+    void TapOnTreeCallback(bool nothing);
+    void FirstVoidStepCallback(bool nothing);
+
+    std::vector<TutorialStep> tutorialSteps;
+    Required<TutorialController> tutorialController{this, "tutorialController"};
+    std::vector<TutorialObjects> tutorialObjects;
+    Required<SceneObject> forgeMenu{this, "forgeMenu"};
+    Required<SceneObject> upgradeMenu{this, "upgradeMenu"};
+    std::vector<TutUpgradePopupToggle> upgradePopupToggles;
+    Required<SceneObject> forgePopupButton{this, "forgePopupButton"};
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void SetupSteps();
+    [[nodiscard]] const TutorialStep* GetNextStep() const;
+    [[nodiscard]] bool HasStepsLeft() const;
+    void SwitchObjects(int step, bool on);
+
+    void FightTheBossCallback(bool nothing);
+    void ShowGetCoinsNotifCallback(bool nothing);
+    void GoodLuckCallback(bool nothing);
+
+    Routine TimerForNextStep(float time);
+    Routine ShowPlayerBubbleTut();
+    Routine HidePlayerBubbleInSeconds(float seconds);
+    Routine HideDwarfSpeaking();
+    Routine DelaySaveData();
+
+    EventSubscriptions _events{this};
+    bool _tutorialMode = false;
+    int _curStep = 0;
+};
+
+}  // namespace scrapline
