@@ -137,7 +137,7 @@ Clip EnemyClips::Attack(Action onStrike) const {
         clip.ScaleY(_body, Blow(1.0F, 0.86F, 1.12F)).MoveX(_body, Blow(0.0F, 4.0F, -18.0F));
         return clip;
     }
-    Turn(clip, "arm_front", Blow(0.0F, 80.0F, 8.0F));
+    Turn(clip, "arm_front", Blow(0.0F, 50.0F, -6.0F));
     clip.MoveX(_figure, Blow(0.0F, 16.0F, -56.0F));
     if (_gait == Gait::Walk) {
         Turn(clip, "leg_front", Blow(0.0F, -4.0F, 16.0F));
@@ -171,12 +171,14 @@ Clip EnemyClips::Topple() const {
     if (_gait == Gait::Slither) {
         return Crumple().Rotate(_body, Fall(0.0F, 10.0F, 16.0F));
     }
+    // It turns about its feet, so it must rise by this much to end up on its back and not in the ground.
+    const float backDepth = 0.7F * _rig.Info().bounds.max.x;
     Clip clip = Death();
     clip.Rotate(_root, Fall(0.0F, 14.0F, 84.0F))
-        .MoveX(_root, Fall(0.0F, 0.0F, -60.0F))
-        .MoveY(_root, Fall(0.0F, -34.0F, -50.0F));
+        .MoveX(_root, Fall(0.0F, 0.0F, -80.0F))
+        .MoveY(_root, Fall(0.0F, -34.0F, -backDepth));
     Turn(clip, "leg_front", Fall(0.0F, 12.0F, 38.0F));
-    Turn(clip, "arm_front", Fall(0.0F, 50.0F, 70.0F));
+    Turn(clip, "arm_front", Fall(0.0F, 30.0F, 15.0F));
     return clip;
 }
 

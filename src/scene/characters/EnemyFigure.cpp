@@ -53,7 +53,7 @@ SceneObject& BuildDeathEffect(SceneObject& effect, const SpriteInfo& drawing) {
                                          .color = goo.Towards(kit::White, 0.7F),
                                          .count = 7,
                                          .life = {0.35F, 0.6F},
-                                         .size = {50.0F, 84.0F},
+                                         .size = {70.0F, 115.0F},
                                          .speed = {120.0F, 240.0F},
                                          .gravity = -260.0F,
                                          .spin = 120.0F});
