@@ -13,7 +13,9 @@ protected:
     Animator& Spawn(int id) {
         Animator* animator = nullptr;
         Engine::Current().Overlay().Spawn("Enemy", [&](SceneObject& enemy) {
-            animator = &BuildEnemyFigure(enemy, id, [this] { ++strikes; }, [this] { ++falls; }).animator;
+            animator = &BuildEnemyFigure(
+                            enemy, id, [this] { ++strikes; }, [this] { ++falls; })
+                            .animator;
         });
         return *animator;
     }
