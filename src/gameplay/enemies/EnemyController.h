@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/events/EventSubscriptions.h"
+#include "data/Enums.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Geometry.h"
+#include "platform/engine/Template.h"
+
+namespace scrapline {
+
+class Animator;
+class UISpeechBubble;
+struct EnemyData;
+struct QuestSaveData;
+
+// One pooled enemy, from its arrival in a wave to its fall: the blows it takes, all that its death brings about, and
+// its own attacks on the player. Its figures are read anew each time, so a bonus applies the moment it is gained.
+class EnemyController : public Component {
+public:
+    [[nodiscard]] bool IsAlive() const { return _alive && _health > 0.0; }
+    [[nodiscard]] double Health() const { return _health; }
+    [[nodiscard]] double MaxHealth() const;
+    [[nodiscard]] double Shield() const;
+    // What one of its attacks takes from the player.
+    [[nodiscard]] double Damage() const;
+    [[nodiscard]] float AttackInterval() const;
+    [[nodiscard]] double RawReward() const;
+    [[nodiscard]] double Reward() const;
+    // What killing it pays right now: `Reward`, doubled while the coin multiplier runs.
+    [[nodiscard]] double KillReward() const;
+    [[nodiscard]] int DestroyToUnlockNext() const;
+
+    void SetupEnemy(int level, bool hide);
+    void Show(SceneObject& spawnTransform);
+    void Hide();
+
+    // A companion deals that percentage of a full blow; anyone else passes 0.
+    void MakeDamage(bool chainsaw, bool autoAttack, double companionDamagePercentage);
+
+    void StartAttackingPlayer();
+    void OnEnemyHitPlayer();
+    void UpdateEnemyInfo();
+
+    void PlayAttackSound() const;
+    void PlayDamageSound() const;
+    // A blocked blow is silent.
+    void PlayFailSound() const {}
+
+    Required<Animator> animator{this, "animator"};
+    Template<SceneObject> destroyParticle;
+    Required<UISpeechBubble> uiSpeechBubble{this, "uiSpeechBubble"};
+    const EnemyData* enemyData = nullptr;  // its level's record in the configuration, from `SetupEnemy` on
+
+private:
+    static constexpr int _badAxeChopLimit = 30;
+    static constexpr float _attackMoveSpeed = 2.5F;
+
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+    [[nodiscard]] double BlowDamage(bool autoAttack, double companionDamagePercentage) const;
+    void TakeBlow(double damage, bool chainsaw);
+    void Die(bool chainsaw, bool automatic);
+    void CheckQuest(double reward, bool chainsaw) const;
+    static void AdvanceQuest(QuestSaveData* quest, double amount);
+    static void CheckIfQuestFinished(const QuestSaveData& quest);
+
+    Routine DelayEnemyInfo();
+    Routine DelayAttacks();
+    Routine AttackPlayer();
+
+    EventSubscriptions _events{this};
+    RoutineHandle _attackRoutine;
+    Handle<SceneObject> _spawnTransform;
+    Vec2 _targetPosition{0.0F};
+    double _health = 0.0;
+    int _level = 0;
+    int chopsNeededToBeatEnemy = 0;
+    bool _alive = false;
+    bool _attackActive = false;
+    bool _moveEnemy = false;
+    bool _offSpawnPoint = false;
+};
+
+}  // namespace scrapline

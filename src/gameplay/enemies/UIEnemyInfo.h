@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/events/EventSubscriptions.h"
+#include "data/Enums.h"
+#include "platform/engine/Component.h"
+
+namespace scrapline {
+
+class Image;
+class Label;
+struct EnemyData;
+
+// The panel that says what stands in front of the player: its name, level, hit points, shield and reward, and how
+// many of its kind have fallen.
+class UIEnemyInfo : public Component {
+public:
+    void Setup(const EnemyData& data, int level);
+    void UpdateHPData(double cur, double max);
+    // The notice stays up from a blow that deals nothing to the next that deals something.
+    void ToggleShieldNotification(double damage);
+    void UpdateData();
+    void UpdateKills();
+
+    Required<Label> textName{this, "textName"};
+    Required<Label> textLevel{this, "textLevel"};
+    Required<Label> textHP{this, "textHP"};
+    Required<Label> textShield{this, "textShield"};
+    Required<Label> textDestroyed{this, "textDestroyed"};
+    Required<Label> textReward{this, "textReward"};
+    Required<Label> notificationText{this, "notificationText"};
+    Required<Image> progressBar{this, "progressBar"};
+    Required<SceneObject> notificationObject{this, "notificationObject"};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpgrade(UpgradeType type);
+
+    EventSubscriptions _events{this};
+    const EnemyData* enemyData = nullptr;
+};
+
+}  // namespace scrapline
