@@ -30,9 +30,9 @@ HeldGun& AddGun(SceneObject& figure, SceneObject& grip) {
                                                                         .count = 1,
                                                                         .life = {0.55F, 0.65F},
                                                                         .size = {24.0F, 26.0F},
-                                                                        .speed = {300.0F, 400.0F},
-                                                                        .direction = {5.0F, 30.0F},
-                                                                        .gravity = 1900.0F,
+                                                                        .speed = {460.0F, 580.0F},
+                                                                        .direction = {12.0F, 28.0F},
+                                                                        .gravity = 2400.0F,
                                                                         .spin = 900.0F,
                                                                         .endScale = 0.9F}));
     }
