@@ -1,0 +1,9 @@
+#pragma once
+
+namespace scrapline {
+
+struct GameScene;
+
+void BuildDroneDialog(GameScene& scene);
+
+}  // namespace scrapline

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/ads/UIAdOffer.h"
+
+namespace scrapline {
+
+// The offer of a fixed sum of coins or gems.
+class UIAdBasic : public UIAdOffer {
+public:
+    void Setup(const RewardData& rewardData, float time);
+
+    Required<SceneObject> iconSoft{this, "iconSoft"};
+    Required<SceneObject> iconGems{this, "iconGems"};
+};
+
+}  // namespace scrapline

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "services/ads/AdType.h"
+#include "services/ads/UITeaser.h"
+#include "ui/rewards/RewardData.h"
+
+namespace scrapline {
+
+class Label;
+
+// A reward that can be had for an ad or a skipit until its time runs out. Any ad that is watched closes it, but only
+// one of its own type pays it.
+class UIAdOffer : public UITeaser {
+public:
+    virtual void WatchAd();
+
+    // A random whole share of the player's coin record. Each list is a range in percent; without one there is no share.
+    [[nodiscard]] static std::optional<double> DrawCoins(const std::vector<float>& belowRecord,
+                                                         const std::vector<float>& atRecord);
+
+    Required<Label> amount{this, "amount"};
+    Required<SceneObject> iconSkip{this, "iconSkip"};
+    AdType adType = AdType::Basic;
+
+protected:
+    void OnEnable() override;
+
+    void Appear(float time);
+
+    RewardData _rewardData;
+
+private:
+    void Update() override;
+
+    void OnAdWatched(AdType watched);
+
+    float _timer = 0.0F;
+    bool _settled = false;  // paid or passed over, though still on screen for a frame
+};
+
+}  // namespace scrapline

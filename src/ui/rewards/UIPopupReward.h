@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/popups/UIPopup.h"
+#include "platform/widgets/Sprite.h"
+#include "ui/rewards/RewardData.h"
+
+namespace scrapline {
+
+class Button;
+class Image;
+class Label;
+struct CustomizeItem;
+
+// Hands over coins and gems, and shows a multiplier or a piece of clothing that the player has just been given. Coins
+// are booked in the save as soon as they are shown, so a reward that is never claimed comes with the next one.
+class UIPopupReward : public UIPopup {
+public:
+    // Places in `icons`.
+    static constexpr int CoinsIcon = 0;
+    static constexpr int CoinMultiplierIcon = 1;
+    static constexpr int DamageMultiplierIcon = 2;
+    static constexpr int GemsIcon = 7;
+
+    void Setup(const RewardData& rewardData);
+    void Setup(const CustomizeItem& item);
+    void Claim();
+    void Hide() override;
+
+    Required<Image> icon{this, "icon"};
+    std::vector<Sprite> icons;
+    Required<Label> text{this, "text"};
+    Required<Label> textDescription{this, "textDescription"};
+    Required<Button> claimButton{this, "claimButton"};
+    Required<Label> claimButtonText{this, "claimButtonText"};
+
+private:
+    void OnDisable() override;
+
+    void Present(Sprite picture, const std::string& headline, const std::string& description,
+                 std::string_view buttonKey);
+    void SettleGems();
+
+    std::optional<RewardData> _rewardData;  // empty for clothing, and once claimed
+};
+
+}  // namespace scrapline
