@@ -85,7 +85,7 @@ void GameTest::Restart() {
     Start();
 }
 
-SaveData GameTest::Saved() const {
+SaveData GameTest::SavedOnDisk() const {
     return DecodeSave(folder.Read(Config::savedata_file)).value();
 }
 

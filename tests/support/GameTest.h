@@ -43,7 +43,8 @@ protected:
     void BeginStart();
     void Restart();
 
-    [[nodiscard]] SaveData Saved() const;
+    // What the save file holds. The running game's state is `Saved()`.
+    [[nodiscard]] SaveData SavedOnDisk() const;
 
     // Lets the ad that is on the screen run to its end.
     void WatchAd();

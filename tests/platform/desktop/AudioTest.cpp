@@ -135,14 +135,18 @@ protected:
         ASSERT_EQ(Copies(), 0);
     }
 
-    void TearDown() override {
-        std::thread drain([this] {
+    // Returns only once the action has closed the device.
+    void WhileDraining(const std::function<void()>& action) {
+        const std::jthread drain([this] {
             char ignored[4096];
             while (read(_pipe, ignored, sizeof ignored) > 0) {
             }
         });
-        audio.reset();
-        drain.join();
+        action();
+    }
+
+    void TearDown() override {
+        WhileDraining([this] { audio.reset(); });
         close(_pipe);
         unsetenv("SDL_AUDIODRIVER");
         fs::remove_all(_folder);
@@ -235,12 +239,15 @@ TEST_F(MixerTest, AResumeOfOneFrameIsNotHeard) {
     EXPECT_EQ(Peak(Listen(0.7)), 0.0F);
 }
 
-TEST_F(MixerTest, SuspendingHoldsEverythingAndStopAllEndsIt) {
+TEST_F(MixerTest, SuspendingClosesTheDeviceButKeepsWhatLoopsAndStopAllEndsIt) {
     audio->Post("music", 1);
     audio->Post("start", 1);
-    audio->SetSuspended(true);
-    EXPECT_EQ(Copies(), 0);
+    audio->Post("start", 2);
+    WhileDraining([this] { audio->SetSuspended(true); });
+    audio->Post("stop", 2);
+    audio->Post("crowd", 1);
     audio->SetSuspended(false);
+    EXPECT_EQ(Copies(), 2);
     audio->Post("hum", 1);
     EXPECT_EQ(Copies(), 3);
     audio->StopAll();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
@@ -30,25 +32,32 @@ int FrameCount(std::span<const float> samples) {
     return static_cast<int>(samples.size()) / Speakers;
 }
 
+void ReportSilence() {
+    Log::Info("Running without sound: {}", SDL_GetError());
+}
+
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        // Mixing in floats lets a loud moment overshoot unharmed until the limiter has seen it.
-        if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Speakers, BlockFrames, nullptr, 0) == 0) {
-            return std::unique_ptr<Mixer>(new Mixer());
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        ReportSilence();
+        return nullptr;
     }
-    Log::Info("Running without sound: {}", SDL_GetError());
-    return nullptr;
+    std::unique_ptr<Mixer> mixer(new Mixer());
+    return mixer->OpenDevice() ? std::move(mixer) : nullptr;
 }
 
-Mixer::Mixer() {
+bool Mixer::OpenDevice() {
+    // Mixing in floats lets a loud moment overshoot unharmed until the limiter has seen it.
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_F32SYS, Speakers, BlockFrames, nullptr, 0) != 0) {
+        ReportSilence();
+        return false;
+    }
     Mix_AllocateChannels(VoiceCount);
     Mix_SetPostMix(
         [](void* self, Uint8* stream, int bytes) { static_cast<Mixer*>(self)->FinishBlock(Samples(stream, bytes)); },
         this);
+    return true;
 }
 
 Mixer::~Mixer() {
@@ -63,7 +72,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::Play(const std::filesystem::path& file, std::uint64_t emitter, int copies) {
-    if (_suspended || !_effectsBus.IsOpen()) {
+    if (!_effectsBus.IsOpen()) {
         return;
     }
     Mix_Chunk* sound = Load(file);
@@ -103,19 +112,21 @@ void Mixer::Stop(const std::filesystem::path& file, std::uint64_t emitter) {
 }
 
 void Mixer::PlayMusic(const std::filesystem::path& file) {
+    _musicFile = file;
+    StartMusic(0.0);
+}
+
+void Mixer::StartMusic(double fromSeconds) {
     Mix_FreeMusic(_music);
-    _music = Mix_LoadMUS(file.c_str());
+    _music = Mix_LoadMUS(_musicFile.c_str());
     if (_music == nullptr) {
-        Log::Error("Cannot load the music {}: {}", file.string(), Mix_GetError());
+        Log::Error("Cannot load the music {}: {}", _musicFile.string(), Mix_GetError());
         return;
     }
     _musicFader.JumpTo(false);
     _musicFader.Open(GraceFrames);
     Mix_VolumeMusic(0);
-    Mix_PlayMusic(_music, Forever);
-    if (_suspended) {
-        Mix_PauseMusic();
-    }
+    Mix_FadeInMusicPos(_music, Forever, 0, fromSeconds);
 }
 
 void Mixer::StopAll() {
@@ -133,15 +144,33 @@ void Mixer::Resume(SoundBus bus) {
     BusFader(bus).Open(GraceFrames);
 }
 
-void Mixer::SetSuspended(bool suspended) {
-    _suspended = suspended;
-    if (suspended) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+void Mixer::Sleep() {
+    if (_music != nullptr && _musicFader.IsOpen()) {
+        _musicSleptAt = Mix_GetMusicPosition(_music);
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        _musicFile.clear();
     }
+    Mix_FreeMusic(std::exchange(_music, nullptr));
+    Mix_CloseAudio();
+}
+
+bool Mixer::Wake() {
+    if (!OpenDevice()) {
+        return false;
+    }
+    std::vector<std::pair<Mix_Chunk*, std::uint64_t>> loops;
+    for (Voice& voice : _voices) {
+        if (std::exchange(voice.loops, false) && voice.fader.IsOpen()) {
+            loops.emplace_back(voice.sound, voice.emitter);
+        }
+    }
+    for (const auto& [sound, emitter] : loops) {
+        Start(sound, emitter, true);
+    }
+    if (!_musicFile.empty()) {
+        StartMusic(_musicSleptAt);
+    }
+    return true;
 }
 
 Mix_Chunk* Mixer::Load(const std::filesystem::path& file) {
@@ -168,6 +197,7 @@ void Mixer::Start(Mix_Chunk* sound, std::uint64_t emitter, bool loops) {
 
     Voice& voice = _voices[channel];
     voice.sound = sound;
+    voice.loops = loops;
     voice.emitter = emitter;
     voice.startedAt = _blocksMixed;
     voice.gain = loops ? 0.0F : _effectsGain.load();
@@ -180,9 +210,6 @@ void Mixer::Start(Mix_Chunk* sound, std::uint64_t emitter, bool loops) {
         },
         nullptr, this);
     Mix_PlayChannel(channel, sound, loops ? Forever : 0);
-    if (_suspended) {
-        Mix_Pause(channel);
-    }
 }
 
 bool Mixer::IsSounding(int channel, const Mix_Chunk* sound) const {

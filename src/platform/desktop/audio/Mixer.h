@@ -32,22 +32,29 @@ public:
 
     void Mute(SoundBus bus);
     void Resume(SoundBus bus);
-    void SetSuspended(bool suspended);
+
+    // Lets go of the device, whose thread would otherwise keep waking to play silence. Only Wake may follow.
+    void Sleep();
+    // Takes the device again and carries on with the music and the loops. False when the device has gone.
+    [[nodiscard]] bool Wake();
 
 private:
     static constexpr int SampleRate = 44100;
     static constexpr int VoiceCount = 32;
 
     struct Voice {
-        const Mix_Chunk* sound = nullptr;
+        Mix_Chunk* sound = nullptr;
+        bool loops = false;
         std::uint64_t emitter = 0;
         std::uint64_t startedAt = 0;
         float gain = 0.0F;
         Fader fader{SampleRate / 25};
     };
 
-    Mixer();
+    Mixer() = default;
 
+    [[nodiscard]] bool OpenDevice();
+    void StartMusic(double fromSeconds);
     Mix_Chunk* Load(const std::filesystem::path& file);
     void Start(Mix_Chunk* sound, std::uint64_t emitter, bool loops);
     [[nodiscard]] bool IsSounding(int channel, const Mix_Chunk* sound) const;
@@ -58,14 +65,15 @@ private:
 
     std::map<std::filesystem::path, Mix_Chunk*> _sounds;
     std::array<Voice, VoiceCount> _voices;
+    std::filesystem::path _musicFile;
     Mix_Music* _music = nullptr;
+    double _musicSleptAt = 0.0;
     Fader _effectsBus{SampleRate / 25};
     Fader _musicBus{SampleRate / 5};
     Fader _musicFader{SampleRate / 5};
     std::atomic<float> _effectsGain = 1.0F;
     float _limiterGain = 1.0F;
     std::atomic<std::uint64_t> _blocksMixed = 0;
-    bool _suspended = false;
 };
 
 }  // namespace scrapline

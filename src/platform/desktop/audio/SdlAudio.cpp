@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/desktop/audio/Mixer.h"
 
 namespace scrapline {
@@ -37,7 +39,8 @@ SdlAudio::SdlAudio(const std::filesystem::path& assetFolder) : _bank(assetFolder
 SdlAudio::~SdlAudio() = default;
 
 void SdlAudio::Post(std::string_view event, std::uint64_t emitter) {
-    if (const SoundEvent* found = _bank.Find(event)) {
+    const SoundEvent* found = _bank.Find(event);
+    if (found != nullptr && !(_suspended && found->action == SoundEvent::Action::Play)) {
         Send([found, emitter](Mixer& mixer) { CarryOut(*found, emitter, mixer); });
     }
 }
@@ -47,12 +50,30 @@ void SdlAudio::StopAll() {
 }
 
 void SdlAudio::SetSuspended(bool suspended) {
-    Send([suspended](Mixer& mixer) { mixer.SetSuspended(suspended); });
+    if (suspended == _suspended) {
+        return;
+    }
+    if (_search.joinable()) {
+        _search.join();
+    }
+    _suspended = suspended;
+    if (_mixer && suspended) {
+        _mixer->Sleep();
+    } else if (_mixer && !_mixer->Wake()) {
+        _mixer.reset();
+    }
+    if (!suspended) {
+        for (Command& command : std::exchange(_waiting, {})) {
+            Send(std::move(command));
+        }
+    }
 }
 
 void SdlAudio::Send(Command command) {
     const std::lock_guard lock(_mutex);
-    if (_mixer) {
+    if (_suspended) {
+        _waiting.push_back(std::move(command));
+    } else if (_mixer) {
         command(*_mixer);
     } else if (!_searched) {
         _waiting.push_back(std::move(command));

@@ -27,7 +27,7 @@ public:
     void Post(std::string_view event, std::uint64_t emitter) override;
     void StopAll() override;
 
-    // While suspended nothing is heard or mixed; the music and the loops carry on from where they were afterwards.
+    // While suspended the device is closed. Afterwards the music carries on from where it was, and the loops restart.
     void SetSuspended(bool suspended);
 
 private:
@@ -40,6 +40,7 @@ private:
     std::mutex _mutex;
     std::vector<Command> _waiting;
     bool _searched = false;
+    bool _suspended = false;
     std::unique_ptr<Mixer> _mixer;
     std::jthread _search;  // Last, so that it is joined before the rest goes.
 };

@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <csignal>
-#include <thread>
 
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/audio/SdlAudio.h"
@@ -18,16 +16,15 @@ namespace scrapline {
 namespace {
 
 constexpr int DefaultFramesPerSecond = 30;
-// How long a minimised window sleeps between two looks at its events, with and without a web request under way.
-constexpr std::chrono::milliseconds BusyNap{20};
-constexpr std::chrono::milliseconds IdleNap{100};
+// How long a minimised window sleeps unless an event wakes it, with and without a web request under way.
+constexpr int BusyNapMilliseconds = 50;
+constexpr int IdleNapMilliseconds = 10'000;
 
-std::atomic<bool> quitRequested = false;
-
-void CatchSignals() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        std::signal(signal, [](int) { quitRequested = true; });
-    }
+// SDL turns SIGINT and SIGTERM into a quit event, but only if it finds them unhandled, and a shell starts a background
+// job with SIGINT ignored.
+void PrepareSignals() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -45,10 +42,11 @@ public:
     }
 
     void Run() {
-        for (PumpEvents(); !quitRequested; PumpEvents()) {
+        for (PumpEvents(); !_quitRequested; PumpEvents()) {
             FollowPauses();
             if (_minimised) {
-                std::this_thread::sleep_for(_host.PollRequests(_clock.Tick()) ? BusyNap : IdleNap);
+                const bool busy = _host.PollRequests(_clock.Tick());
+                SDL_WaitEventTimeout(nullptr, busy ? BusyNapMilliseconds : IdleNapMilliseconds);
             } else {
                 RunFrame();
             }
@@ -60,7 +58,7 @@ private:
     void PumpEvents() {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) {
-                quitRequested = true;
+                _quitRequested = true;
             } else if (event.type == SDL_RENDER_DEVICE_RESET) {
                 _graphics.ReleaseRenderer();
             } else if (!_window.IsMinimised()) {
@@ -79,6 +77,8 @@ private:
             _minimised = !_minimised;
             _audio.SetSuspended(_minimised);
             _host.SetMinimised(_minimised);
+            // The last nap is no part of the next frame.
+            _clock.Tick();
         }
     }
 
@@ -99,12 +99,13 @@ private:
     WindowInput _input;
     FrameClock _clock;
     bool _minimised = false;
+    bool _quitRequested = false;
 };
 
 }  // namespace
 
 void RunInWindow(const WindowedApp& app) {
-    CatchSignals();
+    PrepareSignals();
     MainLoop(app).Run();
 }
 
