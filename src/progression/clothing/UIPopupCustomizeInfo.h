@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "core/popups/UIPopup.h"
+#include "data/GameData.h"
+
+namespace scrapline {
+
+class Image;
+class Label;
+
+// A close look at one item, with a button that puts it on or takes it off.
+class UIPopupCustomizeInfo : public UIPopup {
+public:
+    // Shows the item's title and description as they are, untranslated.
+    void Setup(const CustomizeItem& item);
+    void OnEquipClick();
+
+    Required<Label> title{this, "title"};
+    Required<Label> description{this, "description"};
+    Required<Image> icon{this, "icon"};
+    Required<SceneObject> equipButton{this, "equipButton"};
+    Required<SceneObject> unequipButton{this, "unequipButton"};
+    std::string iconPrefix;  // with an item's `icon`, the name of its sprite
+
+private:
+    CustomizeItem _customizeItem;
+};
+
+}  // namespace scrapline

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/engine/Component.h"
+#include "progression/quests/Quest.h"
+
+namespace scrapline {
+
+class Button;
+class Image;
+class Label;
+
+// One row of the tasks dialog: what a quest asks for, how far it has come, and the button that claims it.
+class UITaskItem : public Component {
+public:
+    void Setup(const QuestSaveData& record);
+    void OnClick();
+
+    Required<Label> descriptionText{this, "descriptionText"};
+    Required<Label> progressText{this, "progressText"};
+    Required<Image> progressIcon{this, "progressIcon"};
+    Required<SceneObject> questFinishedObject{this, "questFinishedObject"};
+    std::optional<Quest> quest;
+    Required<Button> button{this, "button"};
+};
+
+}  // namespace scrapline
