@@ -5,31 +5,75 @@
 #include "core/text/GameTranslations.h"
 #include "data/GameData.h"
 #include "data/SaveData.h"
+#include "data/SaveFile.h"
 #include "platform/engine/Component.h"
 
 namespace scrapline {
 
 // The first object of the game, which outlives every scene. It owns the player's state and the configuration: it
 // loads both at start-up, saves, and answers the app's pause and quit.
+//
+// Start-up goes from answer to answer: the save file, the install referrer, the sign-in, the cloud copy, the
+// configuration, and last the game's scene, which ends in `DATA_LOADED`.
 class DataManager : public Component {
 public:
     static inline Handle<DataManager> Instance;
+    static constexpr char GameSceneName[] = "GameScene";
 
     [[nodiscard]] bool IsDataLoaded() const { return _dataLoaded; }
+    [[nodiscard]] float TimeReward() const { return _timeReward; }
     [[nodiscard]] bool SocialActivated() const { return _socialServicesAuthed; }
+    [[nodiscard]] bool CanClaimDaily() const;
+    // The code of the game's language that suits the device.
+    [[nodiscard]] static std::string GetDefaultLanguage();
 
+    // Writes nothing while the tutorial runs, but for its step 2.
     void Save();
+    // Saves once the data is loaded.
     void SaveLevel(bool save);
     void FixDataAfterLoad();
+    // Deletes the save and starts over. Nothing is written for the rest of the run.
+    void Reset();
+
     void SetFrameRate();
+    void CheckIfLanguageExists();
+    // Only for a player who owns none.
+    void AssignAllCustomizeItemsToPlayer();
+    void ReloadData();
     void LoadGameSceneRoutine();
 
     SaveData data;
     GameMasterData gameData;
     GameTranslations translations;
+    bool preventLoadingGameScene = false;
 
 private:
+    void Awake() override;
+    void Start() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+
+    void Load();
+    void OnInstallReferrer(bool success, const std::string& text);
+    void OnSignIn(bool success);
+    Routine ReadCloudCopy();
+    void AdoptCloudCopy(const std::string& bytes);
+    Routine LoadGameData();
+    void PreparePlayer();
+    void InitNewPlayer();
+    void StartFirstEnemyTest();
+    Routine CountPlayTime();
+
+    void Leave();
+    void SetupNotifications();
+
+    SaveFile _saveGameFile;
+    std::string _jsonFile;
+    std::string referrer;  // a tail for the settings request, or empty
+    RoutineHandle _playTimeCounter;
+    float _timeReward = 86400.0F;
     bool _dataLoaded = false;
+    bool _doNotSave = false;
     bool _socialServicesAuthed = false;
 };
 
