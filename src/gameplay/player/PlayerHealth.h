@@ -1,0 +1,15 @@
+#pragma once
+
+namespace scrapline {
+
+// The save holds only a base value of the soldier's health. The Health upgrade and his clothes add the same amount to
+// what he has and to what he can have.
+struct PlayerHealth {
+    [[nodiscard]] static double Current();
+    [[nodiscard]] static double Max();
+    // What the upgrade and the clothes add.
+    [[nodiscard]] static double Extra();
+    static void HealFully();
+};
+
+}  // namespace scrapline
