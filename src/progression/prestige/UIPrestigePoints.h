@@ -5,7 +5,7 @@
 
 namespace scrapline {
 
-// The emblem on the prestige display. It follows the points, but looks the same whatever their number.
+// Follows the prestige points beside their display, which does all the drawing.
 class UIPrestigePoints : public Component {
 private:
     void OnEnable() override;
