@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/events/EventSubscriptions.h"
@@ -36,6 +37,8 @@ private:
     void OnDisable() override;
 
     [[nodiscard]] Cost GetCost() const;
+    // The seconds left, while the save has an entry for this row.
+    [[nodiscard]] std::optional<int> Cooldown() const;
     [[nodiscard]] bool IsCooledDown() const;
     [[nodiscard]] bool HasReward() const;
     [[nodiscard]] double WarpReward() const;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/Enums.h"
 #include "platform/engine/Component.h"
 
 namespace scrapline {
@@ -11,6 +12,8 @@ class ButtonCompanion;
 // Keeps the companions' buttons, and the companions themselves, in step with the save.
 class UIButtonCompanions : public Component {
 public:
+    [[nodiscard]] static bool IsPurchased(CompanionType type);
+
     void UpdateData();
     void UpdateButtons();
     void UpdateControllers();

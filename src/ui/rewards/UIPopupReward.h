@@ -41,8 +41,9 @@ public:
 private:
     void OnDisable() override;
 
-    void Present(Sprite picture, const std::string& headline, const std::string& description,
-                 std::string_view buttonKey);
+    [[nodiscard]] Sprite IconAt(int index) const;
+    void Fill(Sprite picture, const std::string& headline, std::string_view buttonKey);
+    void Present();
     void SettleGems();
 
     std::optional<RewardData> _rewardData;  // empty for clothing, and once claimed

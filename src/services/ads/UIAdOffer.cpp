@@ -1,0 +1,68 @@
+#include "services/ads/UIAdOffer.h"
+
+#include <utility>
+
+#include "core/audio/SoundManager.h"
+#include "data/SaveData.h"
+#include "data/Shortcuts.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "services/ads/AdsManager.h"
+
+namespace scrapline {
+
+void UIAdOffer::WatchAd() {
+    if (!IsClosing() && AdsManager::Instance->SpendSkipitOrShowAd(adType)) {
+        OnAdWatched(adType);
+    }
+}
+
+std::optional<double> UIAdOffer::DrawCoins(const std::vector<float>& belowRecord, const std::vector<float>& atRecord) {
+    const double record = Saved().maxSoftAmount;
+    const std::vector<float>& percent = Saved().softAmount < record ? belowRecord : atRecord;
+    if (percent.size() < 2) {
+        return std::nullopt;
+    }
+    const float share = Random::Global().Between(percent[0] / 100.0F, percent[1] / 100.0F);
+    return RoundToEven(record * static_cast<double>(share));
+}
+
+void UIAdOffer::OnEnable() {
+    UITeaser::OnEnable();
+    _events.Listen(EventManagerEnum::AD_Watched, &UIAdOffer::OnAdWatched);
+}
+
+void UIAdOffer::Appear(float time) {
+    SetActive(true);
+    _timer = time;
+    _settled = false;
+    iconSkip->SetActive(AdsManager::HasSkipit());
+    SoundManager::Instance->Ad_appear.Post(*this);
+}
+
+void UIAdOffer::Update() {
+    if (IsClosing()) {
+        return;
+    }
+    if (_timer >= 0.0F) {
+        _timer -= Time::Delta();
+    } else {
+        SoundManager::Instance->Ad_disappear.Post(*this);
+        CloseNoSound();
+    }
+}
+
+// An ad that began in the offer's last moment finds it closing, and still pays.
+void UIAdOffer::OnAdWatched(AdType watched) {
+    if (std::exchange(_settled, true)) {
+        return;
+    }
+    if (watched == adType) {
+        AdsManager::Instance->GiveReward(_rewardData);
+    }
+    CloseDirectly();
+}
+
+}  // namespace scrapline
