@@ -13,7 +13,6 @@ namespace scrapline {
 
 using namespace kit;
 
-
 void BuildDroneDialog(GameScene& scene) {
     const auto dialog = AddDialog<UIPopupPurchaseCompanion>(scene.dialogs, "DroneDialog",
                                                             {.size = {600.0F, 680.0F}, .title = "drone.title"});

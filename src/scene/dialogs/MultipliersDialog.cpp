@@ -1,5 +1,6 @@
 #include "scene/dialogs/MultipliersDialog.h"
 
+#include "gameplay/GameManager.h"
 #include "scene/GameScene.h"
 #include "scene/hud/HudParts.h"
 #include "scene/kit/Basics.h"
@@ -7,6 +8,7 @@
 #include "scene/kit/Dialog.h"
 #include "services/multipliers/UIMultiplierCell.h"
 #include "services/multipliers/UIPopupMultipliers.h"
+#include "ui/hud/UISideButtons.h"
 
 namespace scrapline {
 
@@ -57,8 +59,10 @@ void BuildMultipliersDialog(GameScene& scene, HudParts& hud) {
         {MultiplierType::Coins, Sprite("icons/coins_2x"), Color::Hex(0x9A6420), CoinColor},
         {MultiplierType::Damage, Sprite("icons/damage_2x"), Color::Hex(0x93304A), Danger},
     };
-    AddButton(*hud.rightColumn, "Multipliers", {.size = SideButtonSize},
-              {.tone = Tone::Pink, .icon = "icons/multiplier"}, Call(popup, &UIPopup::Show));
+    scene.game.uiSideButtons->multipliersButton =
+        AddButton(*hud.rightColumn, "Multipliers", {.size = SideButtonSize},
+                  {.tone = Tone::Pink, .icon = "icons/multiplier"}, Call(popup, &UIPopup::Show))
+            .control;
 }
 
 }  // namespace scrapline

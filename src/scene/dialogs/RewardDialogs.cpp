@@ -49,9 +49,9 @@ UIPopupReward& AddRewardDialog(SceneObject& parent) {
         AddLabel(dialog.panel, "Amount", FromTop({0.0F, 404.0F}, {520.0F, 72.0F}), {.size = 58.0F, .color = Cream});
     popup.textDescription = AddLabel(dialog.panel, "Description", FromTop({0.0F, 484.0F}, {500.0F, 80.0F}),
                                      {.size = 28.0F, .color = Muted, .wrap = true});
-    const auto claim = AddButton(dialog.panel, "Claim", FromBottom({0.0F, -86.0F}, {400.0F, 104.0F}),
-                                 {.icon = "icons/check", .label = true, .textSize = 36.0F},
-                                 Call(popup, &UIPopupReward::Claim));
+    const auto claim =
+        AddButton(dialog.panel, "Claim", FromBottom({0.0F, -86.0F}, {400.0F, 104.0F}),
+                  {.icon = "icons/check", .label = true, .textSize = 36.0F}, Call(popup, &UIPopupReward::Claim));
     popup.claimButton = claim.control;
     popup.claimButtonText = claim.label;
     return popup;

@@ -84,8 +84,8 @@ UIInAppElite& BuildEliteCell(SceneObject& object) {
     cell.descriptionText = AddLabel(face, "Description", FromCorner({DetailsX, 104.0F}, {DetailsWidth, 88.0F}),
                                     {.size = 24.0F, .wrap = true});
     AddImage(face, "Icon", "icons/skipit", FromCorner({258.0F, 190.0F}, Vec2{52.0F}));
-    cell.amountText = AddLabel(face, "Amount", FromCorner({338.0F, 190.0F}, {96.0F, 48.0F}),
-                               {.size = 38.0F, .align = Align::Left});
+    cell.amountText =
+        AddLabel(face, "Amount", FromCorner({338.0F, 190.0F}, {96.0F, 48.0F}), {.size = 38.0F, .align = Align::Left});
     cell.banner = AddBanner(face, "Bonus", {184.0F, 36.0F});
     cell.priceText = AddPriceTag(face, FromCorner({499.0F, 190.0F}, {210.0F, 62.0F}));
     return cell;
@@ -108,7 +108,8 @@ UICellShop& BuildSmallCell(SceneObject& object) {
     cell.stateSkip = cell.iconSkip->Object().Parent();
     cell.stateCoin = cell.iconCoin->Object().Parent();
     cell.titleText = AddLabel(face, "Title", FromTop({0.0F, 36.0F}, {180.0F, 54.0F}), {.size = 24.0F, .wrap = true});
-    cell.amountText = AddLabel(face, "Amount", FromTop({0.0F, 202.0F}, {180.0F, 42.0F}), {.size = 34.0F, .color = Cream});
+    cell.amountText =
+        AddLabel(face, "Amount", FromTop({0.0F, 202.0F}, {180.0F, 42.0F}), {.size = 34.0F, .color = Cream});
     cell.banner = AddBanner(face, "Bonus", {152.0F, 80.0F});
     cell.priceText = AddPriceTag(face, FromBottom({0.0F, -44.0F}, {176.0F, 62.0F}));
     return cell;
@@ -139,7 +140,8 @@ void AddShelves(UIPopupShop& shop, SceneObject& panel) {
 }
 
 void AddConversion(UIPopupShop& shop, SceneObject& panel) {
-    SceneObject& row = AddImage(panel, "Conversion", "ui/well", FromBottom({0.0F, -84.0F}, {ShelfWidth, 124.0F})).Object();
+    SceneObject& row =
+        AddImage(panel, "Conversion", "ui/well", FromBottom({0.0F, -84.0F}, {ShelfWidth, 124.0F})).Object();
     shop.conversion = row;
     AddImage(row, "Gem", "icons/gem", FromLeft({18.0F, 0.0F}, Vec2{76.0F}));
     AddCaption(row, "Title", "shop.conversion", FromLeft({106.0F, -20.0F}, {300.0F, 38.0F}), {.align = Align::Left});

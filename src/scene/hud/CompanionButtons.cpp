@@ -12,12 +12,10 @@ namespace scrapline {
 
 using namespace kit;
 
-
 void BuildCompanionButtons(GameScene& scene, HudParts& hud) {
     const auto parts =
         AddButton(*hud.rightColumn, "Drone", {.size = SideButtonSize}, {.tone = Tone::Blue, .icon = "icons/drone"});
     parts.object.SetActive(false);
-    parts.object.SetDrawOrder(1);
     Sway(parts.icon->Object());
     auto& drone = parts.object.Add<ButtonCompanion>();
     parts.control.onClick = Call(drone, &ButtonCompanion::OnClick);

@@ -74,12 +74,11 @@ RewardType AdsController::PickRewardType() const {
     const auto option = [&picked](RewardType rewardType, float weight) {
         return WeightedChanceParam{[&picked, rewardType] { picked = rewardType; }, weight};
     };
-    WeightedChanceExecutor({option(RewardType::Gems, _settings.chanceCoins),
-                            option(RewardType::Soft, _settings.chanceCoins),
-                            option(RewardType::Coins2x, _settings.chanceIncome),
-                            option(RewardType::Damage2x, _settings.chanceDamage),
-                            option(RewardType::WheelGems, _settings.chanceWheelGems),
-                            option(RewardType::WheelCoins, _settings.chanceWheelCoins)})
+    WeightedChanceExecutor(
+        {option(RewardType::Gems, _settings.chanceCoins), option(RewardType::Soft, _settings.chanceCoins),
+         option(RewardType::Coins2x, _settings.chanceIncome), option(RewardType::Damage2x, _settings.chanceDamage),
+         option(RewardType::WheelGems, _settings.chanceWheelGems),
+         option(RewardType::WheelCoins, _settings.chanceWheelCoins)})
         .Execute();
     return picked;
 }

@@ -86,11 +86,13 @@ void PurchaseManager::InitializePurchasing() {
     _callbacks = m_StoreController->Subscribe({
         .disconnected = [](const auto& message) { Log::Warning("Purchasing store disconnected: {}", message); },
         .productsFetched = [this] { m_StoreController->FetchPurchases(); },
-        .productsFetchFailed = [](const auto& reason) { Log::Error("Purchasing failed to fetch products: {}", reason); },
+        .productsFetchFailed =
+            [](const auto& reason) { Log::Error("Purchasing failed to fetch products: {}", reason); },
         .purchasePending = [this](const PendingOrder& order) { ProcessPurchase(order); },
-        .purchaseFailed = [](const auto& reason, const auto& details) {
-            Log::Warning("Purchase failed. Reason: {}. Details: {}", reason, details);
-        },
+        .purchaseFailed =
+            [](const auto& reason, const auto& details) {
+                Log::Warning("Purchase failed. Reason: {}. Details: {}", reason, details);
+            },
     });
     StartRoutine(Connect());
 }

@@ -58,6 +58,7 @@ void UISideButtons::UpdateData() {
                                      std::ranges::any_of(save.unlockedItems, &CustomizeItemSaveData::isNew));
     UpdatePrestigeBadge();
     shopObject->SetInteractable(save.shopEnabled);
+    multipliersButton->SetInteractable(save.shopEnabled);
     UpdateRageButton();
 }
 

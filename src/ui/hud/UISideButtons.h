@@ -35,6 +35,7 @@ public:
     Required<SceneObject> notificationPrestige{this, "notificationPrestige"};
     Required<Button> prestigeButton{this, "prestigeButton"};
     Required<Button> shopObject{this, "shopObject"};
+    Required<Button> multipliersButton{this, "multipliersButton"};  // opens together with the shop
     Required<Button> tasksButton{this, "tasksButton"};
     Required<Button> customizeButton{this, "customizeButton"};
     Handle<SceneObject> tasksBannerObject;
