@@ -47,6 +47,8 @@ public:
     // Sends the reward to the wallet as a few coins: from the fight, or with `UI` from the middle of the screen.
     void AddCoinEffect(double reward, bool UI);
     [[nodiscard]] Vec2 CoinsTargetPosition();
+    // Ends the tutorial's coin step if it is running and the coins are there, and says whether it did.
+    bool CheckTutorialCoins();
     void AddCauldron();
 
     void CheckMedicHP();
@@ -97,6 +99,8 @@ private:
     Routine GainRage();
     Routine OfferChainsaw();
     Routine OfferIdleReward();
+    Routine AskForRating();
+    Routine WaitForRewardPopup();
     Routine ThrowCoins(double reward, int count, bool UI);
 
     EventSubscriptions _events{this};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/events/EventSubscriptions.h"
-#include "data/Enums.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
 #include "platform/engine/Template.h"
@@ -17,6 +16,9 @@ struct QuestSaveData;
 // its own attacks on the player. Its figures are read anew each time, so a bonus applies the moment it is gained.
 class EnemyController : public Component {
 public:
+    // The weapon's damage, doubled while the damage multiplier runs.
+    [[nodiscard]] static double BoostedWeaponDamage();
+
     [[nodiscard]] bool IsAlive() const { return _alive && _health > 0.0; }
     [[nodiscard]] double Health() const { return _health; }
     [[nodiscard]] double MaxHealth() const;
@@ -52,9 +54,6 @@ public:
     const EnemyData* enemyData = nullptr;  // its level's record in the configuration, from `SetupEnemy` on
 
 private:
-    static constexpr int _badAxeChopLimit = 30;
-    static constexpr float _attackMoveSpeed = 2.5F;
-
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
@@ -63,7 +62,7 @@ private:
     void TakeBlow(double damage, bool chainsaw);
     void Die(bool chainsaw, bool automatic);
     void CheckQuest(double reward, bool chainsaw) const;
-    static void AdvanceQuest(QuestSaveData* quest, double amount);
+    static void AdvanceQuest(QuestSaveData& quest, double amount);
     static void CheckIfQuestFinished(const QuestSaveData& quest);
 
     Routine DelayEnemyInfo();
@@ -75,7 +74,9 @@ private:
     Handle<SceneObject> _spawnTransform;
     Vec2 _targetPosition{0.0F};
     double _health = 0.0;
+    float _attackMoveSpeed = 2.5F;  // world units a second
     int _level = 0;
+    int _badAxeChopLimit = 30;  // more blows than this on one enemy mean that the gun is too weak
     int chopsNeededToBeatEnemy = 0;
     bool _alive = false;
     bool _attackActive = false;

@@ -94,6 +94,9 @@ private:
     void JumpToLastEnemy();
     void ApplyUnlockRule(int level, int kills, int killsNeeded);
     void PlayCutscene(CutsceneController& controller, Timeline& director, const EnemyData* data);
+    void FrontEnemySays(std::string_view key) const;
+    void CloseFrontEnemyBubble() const;
+
     Routine SpawnWave(bool removeEnemies);
     Routine WaveCheck();
     Routine DelayTimelineHide();

@@ -20,6 +20,7 @@ struct EnemyFigure {
     // Neither of these moves with the clips.
     SceneObject& bubbleAnchor;  // just above the head
     SceneObject& face;
+    Rect bounds;  // of the drawing, from its feet
 };
 
 // The figure stands on the centre of `parent`. `onStrike` runs as an attack lands, `onFallen` once it has died away.

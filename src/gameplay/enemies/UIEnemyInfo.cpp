@@ -1,0 +1,70 @@
+#include "gameplay/enemies/UIEnemyInfo.h"
+
+#include "core/text/NumberHelper.h"
+#include "core/utility/Misc.h"
+#include "data/Shortcuts.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyHPController.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+
+namespace scrapline {
+
+void UIEnemyInfo::OnEnable() {
+    _events.Listen(EventManagerEnum::UPGRADE, &UIEnemyInfo::OnUpgrade);
+    _events.Listen(EventManagerEnum::MULTIPLIER_COUNTDOWN, &UIEnemyInfo::UpdateData);
+    _events.Listen(EventManagerEnum::EQUIPPED_ITEM, &UIEnemyInfo::UpdateData);
+    _events.Listen(EventManagerEnum::ENEMY_KILLED, &UIEnemyInfo::UpdateKills);
+    _events.Listen(EventManagerEnum::CONTINUE_PLAYING, &UIEnemyInfo::UpdateKills);
+    notificationObject->SetActive(false);
+    // It heard nothing while it was hidden.
+    UpdateData();
+    UpdateKills();
+}
+
+void UIEnemyInfo::OnDisable() {
+    _events.Clear();
+}
+
+void UIEnemyInfo::OnUpgrade(UpgradeType /*type*/) {
+    UpdateData();
+}
+
+void UIEnemyInfo::Setup(const EnemyData& data, int level) {
+    enemyData = &data;
+    textLevel->SetText(Format("{0} {1}", Translate("Lvl"), level + 1));
+    textName->SetText(Translate("enemy_" + std::to_string(data.id)));
+    textHP->SetText(NumberHelper::ReturnFormattedNumber(data.hp));
+    UpdateData();
+    UpdateKills();
+}
+
+void UIEnemyInfo::UpdateData() {
+    if (const EnemyController* enemy = EnemyManager::Instance->FrontEnemy()) {
+        textReward->SetText(NumberHelper::ReturnFormattedNumber(enemy->KillReward()));
+        textShield->SetText(NumberHelper::ReturnFormattedNumber(enemy->Shield()));
+    }
+}
+
+void UIEnemyInfo::UpdateKills() {
+    if (enemyData != nullptr) {
+        const auto* kills = FindFirst(Saved().persistentData.enemies, &EnemyDefeatedSaveData::level, enemyData->id);
+        textDestroyed->SetText(NumberHelper::ReturnFormattedNumber(kills != nullptr ? kills->amount : 0));
+    }
+}
+
+void UIEnemyInfo::UpdateHPData(double cur, double max) {
+    EnemyHPController::Draw(*progressBar, *textHP, cur, max);
+}
+
+void UIEnemyInfo::ToggleShieldNotification(double damage) {
+    const bool blocked = damage <= 0.0;
+    notificationObject->SetActive(blocked);
+    if (blocked) {
+        notificationText->SetText(
+            Translate("enemy_info.shield_notification", NumberHelper::ReturnFormattedNumber(Saved().weaponDamage)));
+    }
+}
+
+}  // namespace scrapline
