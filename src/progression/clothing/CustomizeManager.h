@@ -68,7 +68,6 @@ private:
     static void GiveMoneyReward();
 
     void SetupQuests();
-    void AddQuest(int questId);
     void CheckNewEnemy(bool forceShow);
     void OnChainsawDeactivated();
     static void UpdateCustomizePopupData();

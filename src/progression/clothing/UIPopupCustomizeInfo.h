@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/popups/UIPopup.h"
 #include "data/GameData.h"
 
@@ -13,6 +11,9 @@ class Label;
 // A close look at one item, with a button that puts it on or takes it off.
 class UIPopupCustomizeInfo : public UIPopup {
 public:
+    // With an item's `icon`, the name under which the icon manager has its picture.
+    static constexpr char IconPrefix[] = "customize_item_";
+
     // Shows the item's title and description as they are, untranslated.
     void Setup(const CustomizeItem& item);
     void OnEquipClick();
@@ -22,7 +23,6 @@ public:
     Required<Image> icon{this, "icon"};
     Required<SceneObject> equipButton{this, "equipButton"};
     Required<SceneObject> unequipButton{this, "unequipButton"};
-    std::string iconPrefix;  // with an item's `icon`, the name of its sprite
 
 private:
     CustomizeItem _customizeItem;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "platform/engine/Component.h"
+#include "platform/widgets/Sprite.h"
 #include "progression/quests/Quest.h"
 
 namespace scrapline {
@@ -23,6 +25,8 @@ public:
     Required<SceneObject> questFinishedObject{this, "questFinishedObject"};
     std::optional<Quest> quest;
     Required<Button> button{this, "button"};
+    Required<Image> kindIcon{this, "kindIcon"};
+    std::map<QuestType, Sprite> kindIcons;  // other kinds keep the icon that the row was built with
 };
 
 }  // namespace scrapline

@@ -7,6 +7,7 @@ namespace scrapline {
 
 class Button;
 class Image;
+class Label;
 struct EnemyData;
 struct EnemyInfo;
 
@@ -19,6 +20,7 @@ public:
 
     Required<Button> button{this, "button"};
     Required<Image> icon{this, "icon"};
+    Required<Label> textLevel{this, "textLevel"};
     Required<SceneObject> notificationObject{this, "notificationObject"};
     Required<SceneObject> completedObject{this, "completedObject"};
     Required<SceneObject> selectedObject{this, "selectedObject"};
