@@ -13,6 +13,9 @@ class Label;
 // The tutorial's overlay: a pointer that sits on the control to use, and a talk bubble.
 class TutorialController : public Component {
 public:
+    // Seconds that the pointer waits for a dialog to settle.
+    static constexpr double PointerDelay = 0.5;
+
     void Setup(const TutorialStep& step);
     void FinishStep();
     void ShowTutorial();

@@ -19,6 +19,8 @@ struct TutorialObjects {
     std::vector<Handle<SceneObject>> objectsToDisable;
     std::vector<Handle<Button>> buttonsToDisable;
     std::vector<Handle<PointerTarget>> collidersToDisable;
+    // Off only until the step starts: what it will point at, which must not be used ahead of it.
+    std::vector<Handle<Button>> buttonsToOffer;
 };
 
 struct TutUpgradePopupToggle {
@@ -79,6 +81,7 @@ private:
     [[nodiscard]] const TutorialStep* GetNextStep() const;
     [[nodiscard]] bool HasStepsLeft() const;
     void SwitchObjects(int step, bool on);
+    void SwitchOfferedButtons(int step, bool on);
 
     void FightTheBossCallback(bool nothing);
     void ShowGetCoinsNotifCallback(bool nothing);

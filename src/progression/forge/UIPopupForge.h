@@ -45,7 +45,6 @@ public:
     Required<Button> closeButton{this, "closeButton"};
     Required<SceneObject> freeButton{this, "freeButton"};
     Required<SceneObject> freeIconSkip{this, "freeIconSkip"};
-    Required<SceneObject> freeIconAd{this, "freeIconAd"};
     Required<Label> freeButtonText{this, "freeButtonText"};
     Required<Image> nextWeaponImage{this, "nextWeaponImage"};
     Required<Label> nextWeaponText{this, "nextWeaponText"};

@@ -36,6 +36,16 @@ Label& AddTitlePlate(SceneObject& panel, const DialogLook& look) {
 
 }  // namespace
 
+Button& AddCloseButton(SceneObject& panel, UIPopup& popup) {
+    const Place place{.at = {-CloseButtonSide / 2.0F + 2.0F, 6.0F},
+                      .size = {CloseButtonSide, CloseButtonSide + 4.0F},
+                      .anchor = Anchor::TopRight};
+    const auto close =
+        AddButton(panel, "Close", place, {.tone = Tone::Red, .icon = "icons/close"}, Call(popup, &UIPopup::Close));
+    close.object.SetDrawOrder(1);
+    return close.control;
+}
+
 DialogParts DressDialog(UIPopup& popup, const DialogLook& look) {
     SceneObject& root = popup.Object();
     SceneObject& shade = AddFill(root, "Shade", Ink.WithAlpha(look.shade), Inside(root)).Object();
@@ -43,16 +53,7 @@ DialogParts DressDialog(UIPopup& popup, const DialogLook& look) {
     SceneObject& panel = AddPanel(root, "Panel", {.at = look.at, .size = look.size});
     Label& title = AddTitlePlate(panel, look);
 
-    Button* closeButton = nullptr;
-    if (look.closeButton) {
-        const Place place{.at = {-CloseButtonSide / 2.0F + 2.0F, 6.0F},
-                          .size = {CloseButtonSide, CloseButtonSide + 4.0F},
-                          .anchor = Anchor::TopRight};
-        closeButton =
-            &AddButton(panel, "Close", place, {.tone = Tone::Red, .icon = "icons/close"}, Call(popup, &UIPopup::Close))
-                 .control;
-        closeButton->Object().SetDrawOrder(1);
-    }
+    Button* closeButton = look.closeButton ? &AddCloseButton(panel, popup) : nullptr;
 
     const float below = CanvasSize.y / 2.0F - look.at.y + look.size.y / 2.0F + DialogHeaderRoom;
     Clip opening =

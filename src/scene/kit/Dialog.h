@@ -34,6 +34,9 @@ struct Dialog : DialogParts {
     Popup& popup;
 };
 
+// On the top right corner.
+Button& AddCloseButton(SceneObject& panel, UIPopup& popup);
+
 DialogParts DressDialog(UIPopup& popup, const DialogLook& look);
 
 // A shade, a panel with a title plate and a close button, and the clips that open and close them.
