@@ -66,7 +66,6 @@ private:
     static Routine ShowBubbleIfTutorial();
 
     EventSubscriptions _events{this};
-    RoutineHandle _sawRoutine;
     float _autoChopTime = 10.0F;
     float _autoChopTimer = 0.0F;
     float _chopTimer = 0.0F;  // milliseconds

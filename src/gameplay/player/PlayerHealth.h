@@ -9,6 +9,8 @@ struct PlayerHealth {
     [[nodiscard]] static double Max();
     // What the upgrade and the clothes add.
     [[nodiscard]] static double Extra();
+    // Whether health is shown and blows take from it. In the opening fight it always is.
+    [[nodiscard]] static bool IsAtStake();
     static void HealFully();
 };
 

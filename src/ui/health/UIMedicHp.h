@@ -2,27 +2,24 @@
 
 #include "core/events/EventSubscriptions.h"
 #include "data/Cost.h"
-#include "platform/engine/Component.h"
+#include "core/popups/UITransient.h"
 
 namespace scrapline {
 
-class Animator;
 class Label;
 
 // The offer of a full heal for a share of the player's coins. It comes when health falls low and leaves when health
 // has risen well again.
-class UIMedicHp : public Component {
+class UIMedicHp : public UITransient {
 public:
     void CheckHP();
     void Setup();
     [[nodiscard]] Cost GetCost() const;
     void ClaimMedic();
 
-    // The ends of the claiming and the closing clip.
-    void OnActiveAnimationFinished();
-    void Hide();
+    // The end of the claiming clip.
+    void OnActiveAnimationFinished() { Hide(); }
 
-    Required<Animator> animator{this, "animator"};
     Required<Label> costText{this, "costText"};
     double lastHealth = 999.0;
 
@@ -31,10 +28,8 @@ private:
     void OnDisable() override;
 
     void ShowCost();
-    void Close();
 
     EventSubscriptions _events{this};
-    bool _leaving = false;
 };
 
 }  // namespace scrapline
