@@ -392,7 +392,7 @@ void EnemyController::OnEnemyHitPlayer() {
     if (!GameManager::Instance->AllowAttack()) {
         return;
     }
-    const bool playerCanBeHurt = Settings().showPlayerHealth || InEarlyTutorial();
+    const bool playerCanBeHurt = PlayerHealth::IsAtStake();
     if (playerCanBeHurt) {
         Saved().health -= Damage();
     }

@@ -1,7 +1,7 @@
 #include "gameplay/player/CameraController.h"
 
-#include "platform/animation/Animator.h"
 #include "core/utility/AnimationHash.h"
+#include "platform/animation/Animator.h"
 
 namespace scrapline {
 

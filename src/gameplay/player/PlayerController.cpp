@@ -5,30 +5,30 @@
 #include <limits>
 #include <utility>
 
-#include "data/Shortcuts.h"
+#include "core/audio/SoundManager.h"
+#include "core/popups/PopupManager.h"
+#include "core/utility/AnimationHash.h"
+#include "core/utility/Misc.h"
 #include "data/SaveData.h"
 #include "data/SettingsData.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/animation/Animator.h"
-#include "core/utility/AnimationHash.h"
-#include "core/audio/SoundManager.h"
-#include "gameplay/enemies/EnemyManager.h"
-#include "gameplay/enemies/EnemyController.h"
-#include "gameplay/tutorial/TutorialManager.h"
+#include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
-#include "progression/clothing/CustomizeManager.h"
-#include "progression/upgrades/UpgradeHelper.h"
-#include "platform/widgets/Image.h"
-#include "core/popups/PopupManager.h"
-#include "core/utility/Misc.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/player/PlayerManager.h"
 #include "gameplay/tutorial/TutorialController.h"
+#include "gameplay/tutorial/TutorialManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "ui/hud/UICoinsIndicator.h"
-#include "ui/hud/UIDamageIndicator.h"
+#include "platform/widgets/Image.h"
+#include "progression/clothing/CustomizeManager.h"
+#include "progression/upgrades/UpgradeHelper.h"
 #include "ui/health/UIPopupGameOver.h"
 #include "ui/health/UIPopupGameOverIntro.h"
+#include "ui/hud/UICoinsIndicator.h"
+#include "ui/hud/UIDamageIndicator.h"
 
 namespace scrapline {
 namespace {
@@ -71,7 +71,8 @@ double AutoSwingBonus() {
 bool AutoSwingIsSlow() {
     const UpgradeSaveData* fitness = UpgradeHelper::GetUpgradeForType(UpgradeType::Fitness);
     return fitness != nullptr &&
-           AutoSwingBonus() + fitness->value * static_cast<double>(Settings().autoSwingMultiplicator) < SlowSwingsPerMinute;
+           AutoSwingBonus() + fitness->value * static_cast<double>(Settings().autoSwingMultiplicator) <
+               SlowSwingsPerMinute;
 }
 
 // Null for a step that has none.
@@ -197,7 +198,8 @@ void PlayerController::OnDataLoaded() {
 
 void PlayerController::UpdateAxe() {
     const auto& finishedSteps = Saved().tutorialStep;
-    const bool openingFight = Settings().firstEnemySpecialTest && std::ranges::count(finishedSteps, TutorialStepEnum::FIGHT_THE_LAST_ENEMY) == 0;
+    const bool openingFight = Settings().firstEnemySpecialTest &&
+                              std::ranges::count(finishedSteps, TutorialStepEnum::FIGHT_THE_LAST_ENEMY) == 0;
     const double damage = openingFight ? OpeningFightWeaponDamage : Saved().weaponDamage;
     weapon->sprite = PlayerManager::Instance->GetWeapon(damage);
     weaponId = PlayerManager::Instance->GetWeaponId(damage);
@@ -211,8 +213,10 @@ void PlayerController::OnUpgrade(UpgradeType type) {
 }
 
 void PlayerController::UpdateAutoChop() {
-    const double fitness = UpgradeHelper::GetFitnessValueForIndex(UpgradeHelper::Record(UpgradeType::Fitness).levelDiff);
-    const float perMinute = Settings().autoSwingMultiplicator * static_cast<float>(fitness) + static_cast<float>(AutoSwingBonus());
+    const double fitness =
+        UpgradeHelper::GetFitnessValueForIndex(UpgradeHelper::Record(UpgradeType::Fitness).levelDiff);
+    const float perMinute =
+        Settings().autoSwingMultiplicator * static_cast<float>(fitness) + static_cast<float>(AutoSwingBonus());
     _autoChopTime = perMinute > 0.0F ? 60.0F / perMinute : std::numeric_limits<float>::infinity();
 }
 

@@ -1,10 +1,10 @@
 #include "gameplay/player/PlayerHealth.h"
 
-#include "data/Shortcuts.h"
 #include "data/SaveData.h"
 #include "data/SettingsData.h"
-#include "progression/clothing/CustomizeManager.h"
+#include "data/Shortcuts.h"
 #include "gameplay/tutorial/TutorialManager.h"
+#include "progression/clothing/CustomizeManager.h"
 #include "progression/upgrades/UpgradeHelper.h"
 
 namespace scrapline {
@@ -18,12 +18,14 @@ double PlayerHealth::Max() {
 }
 
 double PlayerHealth::Extra() {
-    return UpgradeHelper::Record(UpgradeType::Health).value + CustomizeManager::Instance->GetBonus(BonusType::HealthIncreased);
+    return UpgradeHelper::Record(UpgradeType::Health).value +
+           CustomizeManager::Instance->GetBonus(BonusType::HealthIncreased);
 }
 
 bool PlayerHealth::IsAtStake() {
     const TutorialManager& tutorial = *TutorialManager::Instance;
-    return Settings().showPlayerHealth || (tutorial.TutorialMode() && tutorial.CurStep() < TutorialStepEnum::TAP_MORE_TIMES);
+    return Settings().showPlayerHealth ||
+           (tutorial.TutorialMode() && tutorial.CurStep() < TutorialStepEnum::TAP_MORE_TIMES);
 }
 
 void PlayerHealth::HealFully() {

@@ -1,9 +1,9 @@
 #include "gameplay/player/ShadowController.h"
 
-#include "platform/animation/Animator.h"
 #include "core/utility/AnimationHash.h"
-#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/widgets/Image.h"
 
 namespace scrapline {

@@ -1,9 +1,9 @@
 #include "gameplay/player/UISpeechBubble.h"
 
-#include "data/Shortcuts.h"
+#include "core/audio/SoundManager.h"
 #include "data/SaveData.h"
 #include "data/SettingsData.h"
-#include "core/audio/SoundManager.h"
+#include "data/Shortcuts.h"
 #include "platform/widgets/Label.h"
 
 namespace scrapline {

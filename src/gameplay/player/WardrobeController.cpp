@@ -1,9 +1,9 @@
 #include "gameplay/player/WardrobeController.h"
 
 #include "data/Shortcuts.h"
-#include "progression/clothing/CustomizeManager.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "progression/clothing/CustomizeManager.h"
 
 namespace scrapline {
 namespace {

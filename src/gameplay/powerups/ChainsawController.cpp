@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "data/Shortcuts.h"
-#include "data/SettingsData.h"
-#include "platform/engine/SceneObject.h"
 #include "core/events/EventBroker.h"
+#include "data/SettingsData.h"
+#include "data/Shortcuts.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
 namespace scrapline {

@@ -4,7 +4,6 @@
 
 namespace scrapline {
 
-
 // The chainsaw that lies ready for a few seconds. It announces either that it was picked up or that it went unused.
 class ChainsawController : public UITransient {
 public:

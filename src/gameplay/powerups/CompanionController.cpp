@@ -1,15 +1,15 @@
 #include "gameplay/powerups/CompanionController.h"
 
-#include "data/Shortcuts.h"
+#include "core/popups/PopupManager.h"
+#include "core/utility/AnimationHash.h"
+#include "core/utility/Misc.h"
 #include "data/SaveData.h"
 #include "data/SettingsData.h"
-#include "platform/animation/Animator.h"
-#include "core/utility/AnimationHash.h"
-#include "gameplay/enemies/EnemyManager.h"
-#include "gameplay/enemies/EnemyController.h"
+#include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
-#include "core/popups/PopupManager.h"
-#include "core/utility/Misc.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "platform/animation/Animator.h"
 #include "ui/map/UIPopupMap.h"
 
 namespace scrapline {

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "scene/kit/Basics.h"
-#include "scene/kit/Theme.h"
-#include "scene/GameScene.h"
 #include "core/popups/PopupManager.h"
 #include "platform/animation/Animator.h"
+#include "scene/GameScene.h"
+#include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
+#include "scene/kit/Theme.h"
 #include "ui/health/UIPopupGameOver.h"
 #include "ui/health/UIPopupGameOverIntro.h"
 
@@ -34,10 +34,12 @@ SceneObject& AddChoices(SceneObject& panel) {
     constexpr float delay = 0.6F;
     constexpr float margin = 28.0F;
     const float height = panel.size.y - StoryBottom - margin;
-    SceneObject& choices = kit::AddLayout(panel, "Choices", kit::FromTop({0.0F, StoryBottom + height / 2.0F}, {ButtonSize.x, height}),
-                                          {.spacing = 16.0F, .justify = 0.5F});
+    SceneObject& choices =
+        kit::AddLayout(panel, "Choices", kit::FromTop({0.0F, StoryBottom + height / 2.0F}, {ButtonSize.x, height}),
+                       {.spacing = 16.0F, .justify = 0.5F});
     auto& animator = choices.Add<Animator>();
-    animator.AddState("Arriving", Clip(delay).Alpha(choices, {{0.25F, 0.0F}, {delay, 1.0F}}).Lock(choices)).Then("Ready");
+    animator.AddState("Arriving", Clip(delay).Alpha(choices, {{0.25F, 0.0F}, {delay, 1.0F}}).Lock(choices))
+        .Then("Ready");
     animator.AddState("Ready");
     return choices;
 }
@@ -56,10 +58,12 @@ void AddDefeatDialog(GameScene& scene) {
     popup.continuePlayingButton = fightOn.object;
     popup.adButtonText = fightOn.label;
     popup.adIcon = adIcon;
-    popup.freeIconSkip = kit::AddImage(fightOn.face, "Skipit", "icons/skipit", kit::FromLeft(adIcon.position, adIcon.size)).Object();
+    popup.freeIconSkip =
+        kit::AddImage(fightOn.face, "Skipit", "icons/skipit", kit::FromLeft(adIcon.position, adIcon.size)).Object();
     popup.restartButtonText = kit::AddButton(choices, "Restart", {.size = ButtonSize},
                                              {.tone = kit::Tone::Slate, .icon = "icons/restart", .label = true},
-                                             Call(popup, &UIPopupGameOver::OnSoftResetClick)).label;
+                                             Call(popup, &UIPopupGameOver::OnSoftResetClick))
+                                  .label;
     scene.popups.gameOverPopup = popup;
 }
 

@@ -1,14 +1,14 @@
 #include "scene/hud/ChainsawPickup.h"
 
-#include "scene/kit/Basics.h"
-#include "scene/kit/Theme.h"
-#include "scene/GameScene.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/powerups/ChainsawController.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Particles.h"
+#include "scene/GameScene.h"
+#include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
-#include "gameplay/powerups/ChainsawController.h"
+#include "scene/kit/Theme.h"
 
 namespace scrapline {
 namespace {
@@ -33,7 +33,8 @@ SceneObject& AddCollectedEffect(SceneObject& root) {
     Image& ring = kit::AddImage(effect, "Ring", "ui/ring");
     ring.color = kit::CoinColor;
     kit::AddGroup(effect, "Sparks")
-        .Add<Particles>(Particles::Style{.sprite = Sprite("fx/spark"), .count = 16, .speed = {220.0F, 480.0F}, .gravity = 700.0F, .spin = 400.0F});
+        .Add<Particles>(Particles::Style{
+            .sprite = Sprite("fx/spark"), .count = 16, .speed = {220.0F, 480.0F}, .gravity = 700.0F, .spin = 400.0F});
     effect.Add<Animator>().AddState("Bursting", Clip(length)
                                                     .Scale(ring.Object(), {{0.0F, 0.5F}, {length, 2.2F, Ease::Out}})
                                                     .Alpha(ring.Object(), {{0.0F, 1.0F}, {length, 0.0F}}));

@@ -1,14 +1,14 @@
 #include "scene/hud/HealthPanel.h"
 
-#include "scene/kit/Basics.h"
-#include "scene/kit/Theme.h"
-#include "platform/animation/Animator.h"
 #include "core/utility/AnimationHash.h"
-#include "scene/GameScene.h"
 #include "gameplay/GameManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/Particles.h"
+#include "scene/GameScene.h"
+#include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
-#include "platform/animation/Particles.h"
+#include "scene/kit/Theme.h"
 #include "ui/health/UIMedicHp.h"
 #include "ui/health/UIPlayerInfo.h"
 
@@ -16,7 +16,8 @@ namespace scrapline {
 namespace {
 
 void AddPlayerInfo(GameScene& scene) {
-    SceneObject& panel = kit::AddGroup(scene.mainHud, "HealthPanel", kit::FromCorner({165.0F, 1048.0F}, {270.0F, 96.0F}));
+    SceneObject& panel =
+        kit::AddGroup(scene.mainHud, "HealthPanel", kit::FromCorner({165.0F, 1048.0F}, {270.0F, 96.0F}));
     auto& info = panel.Add<UIPlayerInfo>();
 
     SceneObject& health = kit::AddGroup(panel, "Health", kit::FromTop({0.0F, 23.0F}, {270.0F, 46.0F}));
@@ -67,9 +68,10 @@ void AddMedic(GameScene& scene) {
     Image& glow = kit::AddImage(offer, "Glow", "ui/glow", {.size = Vec2{210.0F}});
     glow.color = kit::Good;
     kit::Pulse(glow.Object(), 0.85F, 1.1F);
-    const auto button = kit::AddButton(offer, "Heal", {.size = {120.0F, 124.0F}},
-                                       {.tone = kit::Tone::Green, .icon = "icons/medic", .label = true, .stacked = true, .textSize = 22.0F},
-                                       Call(medic, &UIMedicHp::ClaimMedic));
+    const auto button = kit::AddButton(
+        offer, "Heal", {.size = {120.0F, 124.0F}},
+        {.tone = kit::Tone::Green, .icon = "icons/medic", .label = true, .stacked = true, .textSize = 22.0F},
+        Call(medic, &UIMedicHp::ClaimMedic));
     kit::Pulse(button.icon->Object(), 0.94F, 1.06F, 0.35F);
     medic.costText = button.label;
 

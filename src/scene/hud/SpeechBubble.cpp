@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scene/kit/Basics.h"
-#include "scene/kit/Theme.h"
-#include "scene/kit/Dialog.h"
 #include "gameplay/player/UISpeechBubble.h"
+#include "scene/kit/Basics.h"
+#include "scene/kit/Dialog.h"
+#include "scene/kit/Theme.h"
 
 namespace scrapline {
 namespace {
@@ -38,7 +38,8 @@ private:
         const float half = _body->size.x / 2.0F;
         const float tip = anchor.origin.x;
         const bool enemy = tip > EnemySideFrom;
-        const float centre = std::min(std::max(tip, (enemy ? Divide : LeftLimit) + half), (enemy ? RightLimit : Divide) - half);
+        const float centre =
+            std::min(std::max(tip, (enemy ? Divide : LeftLimit) + half), (enemy ? RightLimit : Divide) - half);
         _body->position.x = std::clamp(centre - tip, TailMargin - half, half - TailMargin);
     }
 
@@ -51,7 +52,8 @@ private:
 UISpeechBubble& AddSpeechBubble(SceneObject& anchor) {
     SceneObject& root = kit::AddGroup(anchor, "Speech");
     root.SetActive(false);
-    SceneObject& body = kit::AddImage(root, "Body", "ui/bubble", {.at = {0.0F, -TailRise}, .pivot = Anchor::Bottom}).Object();
+    SceneObject& body =
+        kit::AddImage(root, "Body", "ui/bubble", {.at = {0.0F, -TailRise}, .pivot = Anchor::Bottom}).Object();
     kit::AddImage(root, "Tail", "ui/bubble_tail", {.pivot = Anchor::Bottom});
     Label& text = kit::AddLabel(body, "Text", {.size = {TextWidth, 0.0F}}, kit::InkText(24.0F));
     root.Add<BubbleFitter>(body, text);

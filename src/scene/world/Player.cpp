@@ -2,11 +2,7 @@
 
 #include <utility>
 
-#include "scene/kit/Basics.h"
-#include "scene/kit/Theme.h"
-#include "platform/animation/Animator.h"
 #include "core/utility/AnimationHash.h"
-#include "scene/GameScene.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/player/CameraController.h"
 #include "gameplay/player/PlayerController.h"
@@ -15,10 +11,14 @@
 #include "gameplay/player/UISpeechBubble.h"
 #include "gameplay/player/WardrobeController.h"
 #include "gameplay/powerups/CompanionController.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/Camera.h"
+#include "scene/GameScene.h"
 #include "scene/characters/DroneFigure.h"
 #include "scene/characters/SoldierFigure.h"
 #include "scene/hud/SpeechBubble.h"
+#include "scene/kit/Basics.h"
+#include "scene/kit/Theme.h"
 
 namespace scrapline {
 namespace {
@@ -34,7 +34,8 @@ void AddCamera(GameScene& scene) {
     SceneObject& eye = scene.managers.AddChild("Camera");
     auto& animator = eye.Add<Animator>();
     animator.AddState("Fight").When(AnimationHash::Upgrade, true, "UpgradeView", panTime);
-    animator.AddState("UpgradeView", Clip().MoveY(eye, UpgradeViewDrop)).When(AnimationHash::Upgrade, false, "Fight", panTime);
+    animator.AddState("UpgradeView", Clip().MoveY(eye, UpgradeViewDrop))
+        .When(AnimationHash::Upgrade, false, "Fight", panTime);
     eye.Add<CameraShake>().SetEnabled(false);
     eye.Add<Camera>().stage = scene.stage;
     eye.Add<CameraController>().animator = animator;
@@ -54,11 +55,11 @@ void AddShadow(GameScene& scene) {
     shadow.axe = figure.gun;
     shadow.animator = object.Add<Animator>();
     shadow.animator->AddState(AnimationHash::Chop,
-        Clip(length)
-            .Alpha(object, {{0.0F, 0.0F}, {shotTime, 1.0F}, {length, 0.0F, Ease::In}})
-            .Event(shotTime, Call(figure.animator, &Animator::Play, AnimationHash::Shoot, 0.0F))
-            .Event(shotTime, Call(shadow, &ShadowController::Chop))
-            .AtEnd(Call(shadow, &ShadowController::ChoppingDone)));
+                              Clip(length)
+                                  .Alpha(object, {{0.0F, 0.0F}, {shotTime, 1.0F}, {length, 0.0F, Ease::In}})
+                                  .Event(shotTime, Call(figure.animator, &Animator::Play, AnimationHash::Shoot, 0.0F))
+                                  .Event(shotTime, Call(shadow, &ShadowController::Chop))
+                                  .AtEnd(Call(shadow, &ShadowController::ChoppingDone)));
 }
 
 void AddDrone(GameScene& scene) {
@@ -73,10 +74,11 @@ void AddDrone(GameScene& scene) {
 void AddSoldier(GameScene& scene) {
     SceneObject& object = kit::AddGroup(scene.stage, "Soldier", kit::FromCorner(SoldierFeet));
     auto& player = object.Add<PlayerController>();
-    SoldierFigure figure = BuildSoldierFigure(object, {.chop = Call(player, &PlayerController::Chop),
-                                                       .shootRage = Call(player, &PlayerController::ShootRage),
-                                                       .choppingDone = Call(player, &PlayerController::ChoppingDone),
-                                                       .playWhooshSound = Call(player, &PlayerController::PlayWhooshSound)});
+    SoldierFigure figure =
+        BuildSoldierFigure(object, {.chop = Call(player, &PlayerController::Chop),
+                                    .shootRage = Call(player, &PlayerController::ShootRage),
+                                    .choppingDone = Call(player, &PlayerController::ChoppingDone),
+                                    .playWhooshSound = Call(player, &PlayerController::PlayWhooshSound)});
     object.Add<WardrobeController>().itemCategories = std::move(figure.wardrobe);
     player._playerAnim = figure.animator;
     player.weapon = figure.gun;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/events/EventSubscriptions.h"
-#include "data/Cost.h"
 #include "core/popups/UITransient.h"
+#include "data/Cost.h"
 
 namespace scrapline {
 

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "data/Shortcuts.h"
+#include "core/text/NumberHelper.h"
+#include "data/GameData.h"
 #include "data/SaveData.h"
 #include "data/SettingsData.h"
-#include "data/GameData.h"
-#include "platform/engine/SceneObject.h"
-#include "platform/widgets/Label.h"
-#include "platform/widgets/Image.h"
-#include "gameplay/tutorial/TutorialManager.h"
-#include "progression/clothing/CustomizeManager.h"
+#include "data/Shortcuts.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/player/PlayerHealth.h"
-#include "core/text/NumberHelper.h"
+#include "gameplay/tutorial/TutorialManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/text/Format.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "progression/clothing/CustomizeManager.h"
 
 namespace scrapline {
 namespace {

@@ -1,13 +1,13 @@
 #include "ui/health/UIPopupGameOver.h"
 
-#include "data/Shortcuts.h"
+#include "core/audio/SoundManager.h"
 #include "data/SaveData.h"
+#include "data/Shortcuts.h"
+#include "gameplay/player/PlayerHealth.h"
+#include "gameplay/tutorial/TutorialManager.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Label.h"
-#include "gameplay/tutorial/TutorialManager.h"
-#include "core/audio/SoundManager.h"
-#include "gameplay/player/PlayerHealth.h"
-#include "platform/engine/Math.h"
 #include "progression/prestige/UIPopupPrestigeClaim.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -42,7 +42,8 @@ void UIPopupGameOver::OnAdLoaded(AdType /*adType*/) {
 
 void UIPopupGameOver::CheckForAd() {
     const bool hasSkipit = AdsManager::HasSkipit();
-    continuePlayingButton->SetActive(TutorialManager::Instance->CurStep() != TutorialStepEnum::FIGHT_THE_LAST_ENEMY && AdsManager::Instance->CanTakeOffer());
+    continuePlayingButton->SetActive(TutorialManager::Instance->CurStep() != TutorialStepEnum::FIGHT_THE_LAST_ENEMY &&
+                                     AdsManager::Instance->CanTakeOffer());
     freeIconSkip->SetActive(hasSkipit);
     adIcon->SetActive(!hasSkipit);
     adButtonText->SetText(Translate(hasSkipit ? "game_over.skipit" : "game_over.watch_ad"));
