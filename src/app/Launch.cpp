@@ -8,6 +8,16 @@
 
 namespace scrapline {
 
+namespace {
+
+// All 64 bits, since a new player's id is drawn from it.
+std::uint64_t RandomSeed() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+}  // namespace
+
 Host::Options PrepareLaunch(const LaunchOptions& options) {
     std::string& backend = Config::backend_url;
     backend = options.backendUrl.value_or(backend);
@@ -17,7 +27,7 @@ Host::Options PrepareLaunch(const LaunchOptions& options) {
     // Without a backend the built-in document arrives as a download, so an old cache never shadows a newer build.
     return {.dataFolder = options.dataFolder.empty() ? DefaultDataFolder("scrapline") : options.dataFolder,
             .assetFolder = AssetFolder(),
-            .seed = options.seed ? *options.seed : std::random_device()(),
+            .seed = options.seed ? *options.seed : RandomSeed(),
             .online = !backend.empty(),
             .offlineResources = {{Config::endpoint_settings, "data"}}};
 }

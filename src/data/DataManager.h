@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/text/GameTranslations.h"
 #include "data/GameData.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/Component.h"
 
 namespace scrapline {
+
+struct SavedGame;
 
 // The first object of the game, which outlives every scene. It owns the player's state and the configuration: it
 // loads both at start-up, saves, and answers the app's pause and quit.
@@ -19,6 +22,8 @@ class DataManager : public Component {
 public:
     static inline Handle<DataManager> Instance;
     static constexpr char GameSceneName[] = "GameScene";
+    // The one value of `SaveData::performance` that does not leave the frame rate to the platform.
+    static constexpr int HighFrameRate = 60;
 
     [[nodiscard]] bool IsDataLoaded() const { return _dataLoaded; }
     [[nodiscard]] float TimeReward() const { return _timeReward; }
@@ -54,25 +59,31 @@ private:
     void OnAppQuit() override;
 
     void Load();
+    void BeginPlayWith(SaveData save);
     void OnInstallReferrer(bool success, const std::string& text);
     void OnSignIn(bool success);
-    Routine ReadCloudCopy();
-    void AdoptCloudCopy(const std::string& bytes);
+    Routine OpenCloudCopy();
+    void OnCloudCopyOpened(bool success, const SavedGame& game);
+    void OnCloudCopyRead(bool success, const std::string& bytes);
     Routine LoadGameData();
     void PreparePlayer();
     void InitNewPlayer();
     void StartFirstEnemyTest();
     Routine CountPlayTime();
+    Routine LoadGameScene();
+    void AnnounceData();
 
     void Leave();
     void SetupNotifications();
+    [[nodiscard]] bool IsAbsenceUnpaid() const;
 
     SaveFile _saveGameFile;
     std::string _jsonFile;
-    std::string referrer;  // a tail for the settings request, or empty
-    RoutineHandle _playTimeCounter;
+    std::string referrer;                          // a tail for the settings request, or empty
+    std::vector<GameMasterData> _replacedConfigs;  // after a reload, enemies on the field still point into these
     float _timeReward = 86400.0F;
     bool _dataLoaded = false;
+    bool _playBegun = false;  // `DATA_LOADED` has been raised
     bool _doNotSave = false;
     bool _socialServicesAuthed = false;
 };

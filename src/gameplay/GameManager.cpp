@@ -281,15 +281,18 @@ double GameManager::CalculateIdleReward(int totalSeconds, bool multipliers) cons
 
 void GameManager::DelayIdleReward() {
     if (!AdsManager::Instance->IsWatching()) {
-        StartRoutine(OfferIdleReward());
+        // A check that was cut short left `lastSave` alone, so the new one covers its time too.
+        _idleCheck.Stop();
+        _idleCheck = StartRoutine(OfferIdleReward());
     }
 }
 
 // The absence is measured at once, before a save can move `lastSave`; the wait lets the first wave arrive.
 Routine GameManager::OfferIdleReward() {
     const double seconds = std::min<double>(Time::Now().SecondsSince(Saved().lastSave), GetIdleTimeLimit());
+    _longAbsence = seconds > ShortestPaidAbsence;
     co_await OneSecond;
-    const double reward = seconds > ShortestPaidAbsence ? CalculateIdleReward(ToInt(seconds), false) : 0.0;
+    const double reward = _longAbsence ? CalculateIdleReward(ToInt(seconds), false) : 0.0;
     if (reward > 0.0) {
         PopupManager::Instance->welcomeBackPopup->Setup(reward, static_cast<float>(seconds), false);
         Saved().lastSave = Time::Now();
@@ -298,6 +301,7 @@ Routine GameManager::OfferIdleReward() {
 
 void GameManager::DoReset(bool softReset) {
     using enum EventManagerEnum;
+    _idleCheck.Stop();
     ResetSave(softReset);
     // The scene lives until the end of the frame, and a coin of the old run must not land in the new one.
     ObjectPoolManager::Instance->HideAllObjects();

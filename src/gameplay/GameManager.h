@@ -64,6 +64,8 @@ public:
     // What automatic swings earn in that time against the enemy in front.
     [[nodiscard]] double CalculateIdleReward(int totalSeconds, bool multipliers) const;
     void DelayIdleReward();
+    // Between a return after a long absence and the dialog that pays for it.
+    [[nodiscard]] bool IsIdleRewardDue() const { return _idleCheck && _longAbsence; }
 
     // Replaces the save and reloads the scene. Only a soft reset keeps the Trading bonus.
     void DoReset(bool softReset);
@@ -105,8 +107,10 @@ private:
 
     EventSubscriptions _events{this};
     RoutineHandle _chainsawRoutine;
+    RoutineHandle _idleCheck;
     Vec2 coinsTargetPosition{0.0F};  // zero until it is first needed
     int cauldronKillCounter = -1;
+    bool _longAbsence = false;
     bool _rageTimer = false;
 };
 

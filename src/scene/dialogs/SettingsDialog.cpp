@@ -1,0 +1,198 @@
+#include "scene/dialogs/SettingsDialog.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/popups/PopupManager.h"
+#include "data/Config.h"
+#include "platform/widgets/Dropdown.h"
+#include "scene/GameScene.h"
+#include "scene/dialogs/BeforeAfter.h"
+#include "scene/kit/Controls.h"
+#include "scene/kit/Dialog.h"
+#include "ui/settings/UIPopupSettings.h"
+
+namespace scrapline {
+
+using namespace kit;
+
+namespace {
+
+using Handler = void (UIPopupSettings::*)();
+
+constexpr float PanelWidth = 664.0F;
+constexpr float RowWidth = 608.0F;
+constexpr float RowHeight = 76.0F;
+constexpr float Gap = 8.0F;
+constexpr float BottomMargin = 22.0F;
+
+// Stacks the dialog's rows from the top down. Which rows there are depends on the build.
+class Rows {
+public:
+    explicit Rows(SceneObject& panel) : _panel(panel) {}
+
+    SceneObject& Add(std::string name, float height) {
+        SceneObject& row = AddGroup(_panel, std::move(name), FromTop({0.0F, _end + height / 2.0F}, {RowWidth, height}));
+        _end += height + Gap;
+        return row;
+    }
+
+    void FitPanel() { _panel.size.y = _end + BottomMargin; }
+
+private:
+    SceneObject& _panel;
+    float _end = DialogHeaderRoom;
+};
+
+// The whole row is the control.
+Toggle& AddSwitch(SceneObject& row, std::string_view icon, std::string caption, UIPopupSettings& popup,
+                  Handler onChange) {
+    AddImage(row, "Ground", "ui/well", Inside(row));
+    AddImage(row, "Icon", icon, FromLeft({16.0F, 0.0F}, Vec2{54.0F}));
+    AddCaption(row, "Caption", std::move(caption), FromLeft({86.0F, 0.0F}, {370.0F, 56.0F}),
+               {.size = 30.0F, .align = Align::Left});
+
+    auto& toggle = row.Add<Toggle>(true);
+    toggle.AddListener(popup, [&popup, onChange](bool /*on*/) { std::invoke(onChange, popup); });
+    const auto addPicture = [&row](std::string name, std::string_view sprite) -> SceneObject& {
+        SceneObject& picture =
+            AddImage(row, std::move(name), sprite, {.at = {-74.0F, 0.0F}, .anchor = Anchor::Right}).Object();
+        picture.Add<Animator>().AddState("Flick",
+                                         Clip(0.16F).Scale(picture, {{0.0F, 0.85F}, {0.16F, 1.0F, Ease::Back}}));
+        return picture;
+    };
+    popup.toggleList.push_back({toggle, addPicture("On", "ui/switch_on"), addPicture("Off", "ui/switch_off")});
+    return toggle;
+}
+
+void AddSwitches(Rows& rows, UIPopupSettings& popup) {
+    popup.toggleMusic =
+        AddSwitch(rows.Add("Music", RowHeight), "icons/music", "settings.music", popup, &UIPopupSettings::ToggleMusic);
+    popup.toggleSound =
+        AddSwitch(rows.Add("Sound", RowHeight), "icons/sound", "settings.sound", popup, &UIPopupSettings::ToggleSound);
+    popup.togglePerformance = AddSwitch(rows.Add("Performance", RowHeight), "icons/performance", "settings.performance",
+                                        popup, &UIPopupSettings::TogglePerformance);
+    popup.toggleSpeechBubble = AddSwitch(rows.Add("Speech", RowHeight), "icons/speech", "settings.speech", popup,
+                                         &UIPopupSettings::ToggleSpeechBubble);
+}
+
+// It stays inactive, because the language follows the device and picking one changes nothing.
+Dropdown& AddLanguageList(SceneObject& panel) {
+    const Vec2 lineSize{300.0F, RowHeight};
+    SceneObject& box = AddImage(panel, "Language", "ui/well", {.size = lineSize}).Object();
+    AddImage(box, "Icon", "icons/language", FromLeft({12.0F, 0.0F}, Vec2{52.0F}));
+    auto& dropdown = box.Add<Dropdown>();
+    dropdown.caption = AddLabel(box, "Caption", FromRight({-12.0F, 0.0F}, {212.0F, 56.0F}));
+    dropdown.list =
+        AddLayout(box, "List", {.size = lineSize, .anchor = Anchor::Bottom, .pivot = Anchor::Top}, {.fits = true});
+    dropdown.list->SetActive(false);
+    dropdown.buildLine = [lineSize](SceneObject& line, const std::string& text, Action pick) {
+        line.size = lineSize;
+        AddButton(line, "Pick", Inside(line), {.tone = Tone::Slate, .label = true}, std::move(pick))
+            .label->SetText(text);
+    };
+    box.SetActive(false);
+    return dropdown;
+}
+
+void AddPrestigeReset(Rows& rows, UIPopupSettings& popup) {
+    SceneObject& card = rows.Add("Prestige", 430.0F);
+    AddImage(card, "Ground", "ui/card", Inside(card));
+    AddCaption(card, "Heading", "settings.prestige_reset", FromTop({0.0F, 38.0F}, {560.0F, 44.0F}),
+               {.size = 32.0F, .color = PrestigeColor});
+    popup.softResetDescriptionText =
+        AddLabel(card, "Description", FromTop({0.0F, 102.0F}, {568.0F, 84.0F}), {.size = 24.0F, .wrap = true});
+
+    const BeforeAfter points = AddBeforeAfter(card, "Points", 188.0F, "icons/prestige", "settings.prestige_points");
+    popup.softResetCurrentBonusValueText = points.before;
+    popup.softResetNewBonusValueText = points.after;
+    const BeforeAfter trading = AddBeforeAfter(card, "Trading", 270.0F, "icons/stat_trading", "settings.trading_bonus");
+    popup.softResetTradeCurrentBonusText = trading.before;
+    popup.softResetTradeNewBonusText = trading.after;
+
+    const auto button = AddButton(card, "SoftReset", FromBottom({0.0F, -64.0F}, {400.0F, 92.0F}),
+                                  {.tone = Tone::Purple, .icon = "icons/restart", .caption = "settings.soft_reset"},
+                                  Call(popup, &UIPopupSettings::OnSoftResetClick));
+    popup.softResetButton = button.control;
+    popup.softResetButtonAnimator = button.object.Find<Animator>();
+    popup.prestigeNotificationObject = AddBadge(button.face);
+}
+
+struct Link {
+    std::string name;
+    const std::string& target;
+    std::string icon;
+    std::string caption;
+    Handler open;
+};
+
+void AddLinks(Rows& rows, UIPopupSettings& popup) {
+    const std::array<Link, 3> links{{
+        {"Photos", Config::photo_profile_url, "icons/link_photo", "settings.link_photos",
+         &UIPopupSettings::OpenPhotoProfile},
+        {"News", Config::social_page_url, "icons/link_social", "settings.link_news", &UIPopupSettings::OpenSocialPage},
+        {"Chat", Config::chat_invite_url, "icons/link_chat", "settings.link_chat", &UIPopupSettings::OpenChatInvite},
+    }};
+    const auto count =
+        static_cast<float>(std::ranges::count_if(links, [](const Link& link) { return !link.target.empty(); }));
+    SceneObject& row = rows.Add("Links", count > 0.0F ? 88.0F : 0.0F);
+    SceneObject& buttons = AddLayout(row, "Buttons", Inside(row), {.flow = Layout::Flow::Row, .spacing = Gap});
+    for (const Link& link : links) {
+        if (!link.target.empty()) {
+            AddButton(buttons, link.name, {.size = {(RowWidth + Gap) / count - Gap, row.size.y}},
+                      {.tone = Tone::Blue, .icon = link.icon, .caption = link.caption, .textSize = 26.0F},
+                      Call(popup, link.open));
+        }
+    }
+    popup.communityNotificationObject = AddBadge(row);
+    row.SetActive(count > 0.0F);
+}
+
+void AddFooter(Rows& rows, UIPopupSettings& popup) {
+    SceneObject& row = rows.Add("Footer", 84.0F);
+    AddButton(row, "HardReset", FromLeft({}, {300.0F, row.size.y}),
+              {.tone = Tone::Red, .icon = "icons/trash", .caption = "settings.hard_reset", .textSize = 26.0F},
+              Call(popup, &UIPopupSettings::OnHardResetClick));
+    Label& version = AddLabel(row, "Version", FromRight({-8.0F, 0.0F}, {280.0F, 40.0F}),
+                              {.size = 24.0F, .color = Muted, .align = Align::Right});
+    version.SetText("Scrapline " + Config::GetAppVer());
+    popup.textVersion = version;
+}
+
+void AddDebugButtons(Rows& rows, UIPopupSettings& popup) {
+    SceneObject& row = rows.Add("Debug", 80.0F);
+    row.Add<Layout>(Layout::Style{.flow = Layout::Flow::Row, .spacing = Gap});
+    const auto add = [&](std::string name, std::string icon, Handler handler) -> SceneObject& {
+        return AddButton(row, std::move(name), {.size = {(RowWidth + Gap) / 4.0F - Gap, row.size.y}},
+                         {.tone = Tone::Slate, .icon = std::move(icon)}, Call(popup, handler))
+            .object;
+    };
+    popup.debugCoinsObject = add("Coins", "icons/coin", &UIPopupSettings::DebugDoubleCoins);
+    popup.debugHardsObject = add("Skipits", "icons/skipit", &UIPopupSettings::DebugDoubleHards);
+    popup.debugFreeUpgradeObject = add("FreeUpgrade", "icons/upgrade", &UIPopupSettings::DebugFreeUpgrade);
+    popup.debugClaimCustomizeItemObject = add("Clothing", "icons/wardrobe", &UIPopupSettings::DebugGetCustomizeItem);
+}
+
+}  // namespace
+
+void BuildSettingsDialog(GameScene& scene) {
+    const auto dialog = AddDialog<UIPopupSettings>(scene.dialogs, "SettingsDialog",
+                                                   {.size = {PanelWidth, 0.0F}, .title = "settings.title"});
+    UIPopupSettings& popup = dialog.popup;
+    popup.titleText = dialog.title;
+
+    Rows rows(dialog.panel);
+    AddSwitches(rows, popup);
+    AddPrestigeReset(rows, popup);
+    AddLinks(rows, popup);
+    AddFooter(rows, popup);
+    if constexpr (SCRAPLINE_DEBUG_BUTTONS) {
+        AddDebugButtons(rows, popup);
+    }
+    rows.FitPanel();
+    popup.languageList = AddLanguageList(dialog.panel);
+    scene.popups.settingsPopup = popup;
+}
+
+}  // namespace scrapline
