@@ -29,7 +29,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::CheckRequirements() const {
     for (const Requirement* requirement : _requirements) {
         if (!requirement->IsMet()) {
-            Log::Error("{}: the field {} is not set", _object->Path(), requirement->Name());
+            throw std::logic_error(fmt::format("{}: the field {} is not set", _object->Path(), requirement->Name()));
         }
     }
 }
