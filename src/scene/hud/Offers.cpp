@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/utility/AnimationHash.h"
+#include "platform/animation/Animator.h"
 #include "scene/GameScene.h"
 #include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"

@@ -20,7 +20,7 @@ void UIAdBasic::Setup(const RewardData& rewardData, float time) {
     amount->SetText(NumberHelper::ReturnFormattedNumber(rewardData.amount, MagnitudeNameSize));
     iconSoft->SetActive(rewardData.rewardType == RewardType::Soft);
     iconGems->SetActive(rewardData.rewardType == RewardType::Gems);
-    Appear(time);
+    Present(time);
 }
 
 }  // namespace scrapline

@@ -14,7 +14,7 @@
 namespace scrapline {
 
 void UIAdOffer::WatchAd() {
-    if (!IsClosing() && AdsManager::Instance->SpendSkipitOrShowAd(adType)) {
+    if (!IsLeaving() && AdsManager::Instance->SpendSkipitOrShowAd(adType)) {
         OnAdWatched(adType);
     }
 }
@@ -30,12 +30,12 @@ std::optional<double> UIAdOffer::DrawCoins(const std::vector<float>& belowRecord
 }
 
 void UIAdOffer::OnEnable() {
-    UITeaser::OnEnable();
     _events.Listen(EventManagerEnum::AD_Watched, &UIAdOffer::OnAdWatched);
+    UITeaser::OnEnable();
 }
 
-void UIAdOffer::Appear(float time) {
-    SetActive(true);
+void UIAdOffer::Present(float time) {
+    Appear();
     _timer = time;
     _settled = false;
     iconSkip->SetActive(AdsManager::HasSkipit());
@@ -43,7 +43,7 @@ void UIAdOffer::Appear(float time) {
 }
 
 void UIAdOffer::Update() {
-    if (IsClosing()) {
+    if (IsLeaving()) {
         return;
     }
     if (_timer >= 0.0F) {

@@ -28,7 +28,7 @@ public:
 protected:
     void OnEnable() override;
 
-    void Appear(float time);
+    void Present(float time);
 
     RewardData _rewardData;
 

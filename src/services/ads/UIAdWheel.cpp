@@ -4,6 +4,7 @@
 #include "core/utility/Misc.h"
 #include "data/SettingsData.h"
 #include "data/Shortcuts.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/Format.h"
@@ -37,14 +38,14 @@ void UIAdWheel::Setup(const RewardData& rewardData, float time) {
     for (std::size_t i = 0; i < textMultipliers.size(); ++i) {
         textMultipliers[i]->SetText(Format(PaysCoins() ? "x{0}" : "{0}", _multipliers[i]));
     }
-    Appear(time);
+    Present(time);
     iconAd->SetActive(!AdsManager::HasSkipit());
     Spin();
 }
 
 void UIAdWheel::SetMultiplierIndex(int m) {
     const int* value = EntryAt(_multipliers, m);
-    if (value == nullptr || IsClosing()) {
+    if (value == nullptr || IsLeaving()) {
         return;
     }
     multiplierIndex = m;
@@ -54,7 +55,7 @@ void UIAdWheel::SetMultiplierIndex(int m) {
 }
 
 void UIAdWheel::WatchAd() {
-    if (!IsClosing()) {
+    if (!IsLeaving()) {
         animator->speed = 0.0F;
         UIAdOffer::WatchAd();
     }

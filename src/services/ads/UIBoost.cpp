@@ -20,12 +20,12 @@ void UIBoost::Setup(scrapline::RewardType rewardType, const std::optional<scrapl
     const std::string factor = Format("x{0}", _multiplierData.modifier);
     textDamage->SetText(factor);
     textIncome->SetText(factor);
-    SetActive(true);
+    Appear();
     _timer = _multiplierData.time;
 }
 
 void UIBoost::Update() {
-    if (IsClosing()) {
+    if (IsLeaving()) {
         return;
     }
     _timer -= Time::Delta();

@@ -1,36 +1,25 @@
 #include "services/ads/UITeaser.h"
 
-#include "core/utility/AnimationHash.h"
-
 namespace scrapline {
 
 void UITeaser::CloseNoSound() {
-    _closing = true;
     EventBroker::ExecuteEvent(EventManagerEnum::AD_TEASER_CLOSE);
-    animator->SetTrigger(AnimationHash::Close);
+    Close();
 }
 
 void UITeaser::CloseDirectly() {
-    _closing = true;
-    EventBroker::ExecuteEvent(EventManagerEnum::AD_TEASER_CLOSE);
+    UITeaser::CloseNoSound();
     StartRoutine(HideNextFrame());
 }
 
-void UITeaser::Hide() {
-    SetActive(false);
-}
-
+// The base comes last, since it may hide the card again.
 void UITeaser::OnEnable() {
-    _closing = false;
     _events.Listen(EventManagerEnum::RESET, &UITeaser::CloseNoSound);
+    UITransient::OnEnable();
 }
 
 void UITeaser::OnDisable() {
     _events.Clear();
-    // A parent that is hidden cuts the closing short, and the card must not come back with it.
-    if (_closing) {
-        Hide();
-    }
 }
 
 // Hiding at once would change the listeners of the event that is being raised.
