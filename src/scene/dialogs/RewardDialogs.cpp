@@ -51,7 +51,7 @@ UIPopupReward& AddRewardDialog(SceneObject& parent) {
                                      {.size = 28.0F, .color = Muted, .wrap = true});
     const auto claim =
         AddButton(dialog.panel, "Claim", FromBottom({0.0F, -86.0F}, {400.0F, 104.0F}),
-                  {.icon = "icons/check", .label = true, .textSize = 36.0F}, Call(popup, &UIPopupReward::Claim));
+                  {.icon = "icons/gift", .label = true, .textSize = 36.0F}, Call(popup, &UIPopupReward::Claim));
     popup.claimButton = claim.control;
     popup.claimButtonText = claim.label;
     return popup;
@@ -89,7 +89,7 @@ UIPopupWelcomeBack& AddWelcomeBackDialog(SceneObject& parent) {
     popup.textDoubleReward = doubled.label;
     popup.iconSkip = AddSkipitMark(*doubled.icon);
     popup.textBasicReward =
-        AddSumButton(choices, "Claim", {.icon = "icons/check", .caption = "rewardpopup.button.claim"},
+        AddSumButton(choices, "Claim", {.icon = "icons/gift", .caption = "rewardpopup.button.claim"},
                      Call(popup, &UIPopupWelcomeBack::Claim))
             .label;
     return popup;

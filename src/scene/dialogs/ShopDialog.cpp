@@ -30,10 +30,10 @@ constexpr float DetailsX = 418.0F;
 constexpr float DetailsWidth = 372.0F;
 
 UIShopCellBanner& AddBanner(SceneObject& parent, std::string name, Vec2 at) {
-    SceneObject& ribbon = AddImage(parent, std::move(name), "ui/ribbon", FromCorner(at, {84.0F, 40.0F})).Object();
+    SceneObject& ribbon = AddImage(parent, std::move(name), "ui/ribbon", FromCorner(at, {92.0F, 44.0F})).Object();
     ribbon.rotation = 8.0F;
     auto& banner = ribbon.Add<UIShopCellBanner>();
-    banner.text = AddLabel(ribbon, "Text", Inside(ribbon, {8.0F, 4.0F}), {.size = 24.0F});
+    banner.text = AddLabel(ribbon, "Text", Inside(ribbon, {8.0F, 2.0F}), {.size = 28.0F});
     return banner;
 }
 
@@ -64,7 +64,7 @@ SceneObject& AddWideCard(UIInAppCell& cell, std::string_view picture, Color colo
 Label& AddAmountLine(SceneObject& face, std::string name, std::string_view icon, float y) {
     SceneObject& line = AddGroup(face, std::move(name), FromCorner({DetailsX, y}, {DetailsWidth, 44.0F}));
     AddImage(line, "Icon", icon, FromLeft({}, Vec2{44.0F}));
-    return AddLabel(line, "Amount", FromLeft({52.0F, 0.0F}, {236.0F, 40.0F}), {.size = 30.0F, .align = Align::Left});
+    return AddLabel(line, "Amount", FromLeft({52.0F, 0.0F}, {228.0F, 40.0F}), {.size = 30.0F, .align = Align::Left});
 }
 
 UIInAppCombo& BuildPremiumCell(SceneObject& object) {
@@ -72,8 +72,8 @@ UIInAppCombo& BuildPremiumCell(SceneObject& object) {
     SceneObject& face = AddWideCard(cell, "packs/premium", CoinColor);
     cell.hardAmount = AddAmountLine(face, "Gems", "icons/gem", 84.0F);
     cell.softAmount = AddAmountLine(face, "Coins", "icons/coin", 130.0F);
-    cell.bannerHard = AddBanner(face, "GemsBonus", {566.0F, 84.0F});
-    cell.bannerSoft = AddBanner(face, "CoinsBonus", {566.0F, 130.0F});
+    cell.bannerHard = AddBanner(face, "GemsBonus", {562.0F, 84.0F});
+    cell.bannerSoft = AddBanner(face, "CoinsBonus", {562.0F, 130.0F});
     cell.priceText = AddPriceTag(face, FromCorner({DetailsX, 190.0F}, {DetailsWidth, 62.0F}));
     return cell;
 }
@@ -110,7 +110,7 @@ UICellShop& BuildSmallCell(SceneObject& object) {
     cell.titleText = AddLabel(face, "Title", FromTop({0.0F, 36.0F}, {180.0F, 54.0F}), {.size = 24.0F, .wrap = true});
     cell.amountText =
         AddLabel(face, "Amount", FromTop({0.0F, 202.0F}, {180.0F, 42.0F}), {.size = 34.0F, .color = Cream});
-    cell.banner = AddBanner(face, "Bonus", {152.0F, 80.0F});
+    cell.banner = AddBanner(face, "Bonus", {148.0F, 80.0F});
     cell.priceText = AddPriceTag(face, FromBottom({0.0F, -44.0F}, {176.0F, 62.0F}));
     return cell;
 }

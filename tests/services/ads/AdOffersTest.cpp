@@ -129,17 +129,21 @@ TEST_F(AdOffersTest, NoOfferComesUntilThereIsAnAdOrASkipit) {
 
 TEST_F(AdOffersTest, ABoostCardCountsDownAndLeaves) {
     Start(TutorialDone());
-    UIBoost& boost = *Engine::Current().Scene().Spawn("Boost", [](SceneObject& card) {
-        auto& made = card.Add<UIBoost>();
-        made.stateDamage = card.AddChild("Damage");
-        made.stateIncome = card.AddChild("Income");
-        made.textDamage = kit::AddLabel(*made.stateDamage, "Factor", {});
-        made.textIncome = kit::AddLabel(*made.stateIncome, "Factor", {});
-        made.timerText = kit::AddLabel(card, "Time", {});
-        made.timerFill = kit::AddImage(card, "Fill", "");
-        made.animator = kit::AnimatePopUp(card, Call(made, &UIBoost::Hide));
-        card.SetActive(false);
-    }).Find<UIBoost>();
+    UIBoost& boost = *Engine::Current()
+                          .Scene()
+                          .Spawn("Boost",
+                                 [](SceneObject& card) {
+                                     auto& made = card.Add<UIBoost>();
+                                     made.stateDamage = card.AddChild("Damage");
+                                     made.stateIncome = card.AddChild("Income");
+                                     made.textDamage = kit::AddLabel(*made.stateDamage, "Factor", {});
+                                     made.textIncome = kit::AddLabel(*made.stateIncome, "Factor", {});
+                                     made.timerText = kit::AddLabel(card, "Time", {});
+                                     made.timerFill = kit::AddImage(card, "Fill", "");
+                                     made.animator = kit::AnimatePopUp(card, Call(made, &UIBoost::Hide));
+                                     card.SetActive(false);
+                                 })
+                          .Find<UIBoost>();
 
     boost.Setup(RewardType::Damage2x, std::nullopt);
     EXPECT_FALSE(boost.IsActive());

@@ -45,6 +45,8 @@ TEST_F(MultipliersTest, AMultiplierStartsAtThePurchaseAndBlocksItsRowWhileItRuns
 }
 
 TEST_F(MultipliersTest, ATimeWarpNeedsIdleIncomePaysItAndCoolsDown) {
+    UpgradeHelper::Record(UpgradeType::Fitness).levelDiff = 0;
+    Wait(1.1);
     EXPECT_EQ(TextOf("warp/Description"), Translate("multiplier.warp.axe-no-auto-swing"));
     EXPECT_FALSE(IsEnabled("warp/Buy"));
 

@@ -39,9 +39,8 @@ protected:
     }
 
     void LeaveOrder(const std::string& productId, const std::string& currency) {
-        std::ofstream(folder.Path() + "/orders.json")
-            << R"({"pending": {"local-1": {"price": "2.50", "product": ")" << productId << R"(", "currency": ")"
-            << currency << R"("}}})";
+        std::ofstream(folder.Path() + "/orders.json") << R"({"pending": {"local-1": {"price": "2.50", "product": ")"
+                                                      << productId << R"(", "currency": ")" << currency << R"("}}})";
     }
 
     SaveData save = TutorialDone();
