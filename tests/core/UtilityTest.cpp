@@ -1,0 +1,77 @@
+#include "core/motion/ScaleAnimation.h"
+#include "core/utility/ObjectPoolManager.h"
+#include "core/utility/WeightedChanceExecutor.h"
+#include "support/EngineTest.h"
+
+namespace scrapline {
+namespace {
+
+using UtilityTest = EngineTest;
+
+TEST_F(UtilityTest, ThePoolHandsOutInactiveCopiesAndGrowsWhenAllAreInUse) {
+    Load([](SceneObject& root) {
+        const Template<SceneObject> coin("Coin", [](SceneObject& object) -> SceneObject& { return object; });
+        root.AddChild("Pool").Add<ObjectPoolManager>().itemsToPool = {{coin, root.AddChild("Coins"), 1}};
+    });
+    ObjectPoolManager& pool = *ObjectPoolManager::Instance;
+    SceneObject* first = pool.GetPooledObject("Coin");
+    first->SetActive(true);
+    SceneObject* second = pool.GetPooledObject("Coin");
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->IsActive());
+    pool.HideAllObjects();
+    EXPECT_EQ(pool.GetPooledObject("Coin"), first);
+    EXPECT_EQ(pool.GetPooledObject("Gem"), nullptr);
+}
+
+TEST_F(UtilityTest, TheFirstLiveManagerWinsAndTheNextSceneTakesOver) {
+    Handle<ObjectPoolManager> first;
+    Handle<ObjectPoolManager> second;
+    Load([&](SceneObject& root) {
+        first = root.AddChild("First").Add<ObjectPoolManager>();
+        second = root.AddChild("Second").Add<ObjectPoolManager>();
+    });
+    for (int load = 0; load < 2; ++load) {
+        EXPECT_TRUE(first);
+        EXPECT_EQ(ObjectPoolManager::Instance, first);
+        EXPECT_FALSE(second);
+        Engine::Current().LoadScene("Test");
+        Step();
+    }
+}
+
+TEST_F(UtilityTest, APulseGoesOutAndComesBack) {
+    Handle<SceneObject> object;
+    Load([&](SceneObject& root) {
+        object = root.AddChild("Badge");
+        auto& pulse = object->Add<ScaleAnimation>();
+        pulse.minValue = 1.0F;
+        pulse.maxValue = 1.2F;
+        pulse.time = 0.5F;
+    });
+    Wait(0.5);
+    EXPECT_NEAR(object->scale.x, 1.2F, 0.01F);
+    Wait(0.5);
+    EXPECT_NEAR(object->scale.x, 1.0F, 0.01F);
+}
+
+TEST(WeightedChanceExecutor, PicksByWeightAndTheFirstWhenNothingWeighsAnything) {
+    Random::Global().Seed(1);
+    const auto tally = [](std::array<double, 3> weights) {
+        std::array<int, 3> picks{};
+        for (int draw = 0; draw < 4000; ++draw) {
+            WeightedChanceExecutor({{[&] { ++picks[0]; }, weights[0]},
+                                    {[&] { ++picks[1]; }, weights[1]},
+                                    {[&] { ++picks[2]; }, weights[2]}})
+                .Execute();
+        }
+        return picks;
+    };
+    const auto picks = tally({1, 0, 3});
+    EXPECT_NEAR(picks[0], 1000, 100);
+    EXPECT_EQ(picks[0] + picks[2], 4000);
+    EXPECT_EQ(tally({0, 0, 0})[0], 4000);
+}
+
+}  // namespace
+}  // namespace scrapline
