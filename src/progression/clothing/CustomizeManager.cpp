@@ -137,7 +137,6 @@ void CustomizeManager::ToggleItem(const CustomizeItem& item) {
         record->isNew = false;
     }
     EventBroker::ExecuteEvent(EventManagerEnum::EQUIPPED_ITEM);
-    // The side buttons are hidden behind the wardrobe and have not heard that.
     GameManager::Instance->uiSideButtons->UpdateData();
 }
 

@@ -61,6 +61,8 @@ void UIPopupCustomize::RebuildItemCells() {
     itemsContainer->DestroyChildren();
     std::vector<CustomizeItemSaveData> records = Saved().unlockedItems;
     std::erase_if(records, [](const auto& record) { return record.category != Saved().lastOpenCategory; });
+    // The latest prize comes first, so it keeps its place under the finger when it is tried on and stops being new.
+    std::ranges::reverse(records);
     std::ranges::stable_partition(records, &CustomizeItemSaveData::isNew);
 
     bool any = false;

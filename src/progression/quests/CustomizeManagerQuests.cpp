@@ -107,10 +107,6 @@ void CustomizeManager::FinishQuest(QuestType type) {
     Increment(Saved().finishedQuests);
     AnalyticsManager::Instance->LogEvent("finished_quests", "amount", Saved().finishedQuests);
     EventBroker::ExecuteEvent(EventManagerEnum::QUEST_FINISHED);
-    // A chainsaw run may end behind the map or the wardrobe, where the side buttons hear nothing.
-    if (!sideButtonsObject->IsActiveInHierarchy()) {
-        GameManager::Instance->uiSideButtons->UpdateData();
-    }
     UpdateCustomizePopupData();
 }
 

@@ -32,6 +32,7 @@ constexpr std::array<Vec2, 9> RoadStops{{{360.0F, 1360.0F},
                                          {540.0F, 240.0F},
                                          {400.0F, 80.0F}}};
 
+constexpr float HeaderHeight = 116.0F;
 constexpr Vec2 NodeSize{130.0F, 130.0F};
 constexpr Color LockedPortrait = Color::Hex(0x3A3350);
 constexpr float SlideSeconds = 0.2F;
@@ -43,7 +44,7 @@ void Bob(SceneObject& object, float pixels, float seconds) {
 // The gold ring and the pin of the level being played.
 SceneObject& AddCurrentMark(SceneObject& face) {
     SceneObject& mark = AddImage(face, "Current", "map/node_current").Object();
-    Bob(AddImage(mark, "Pin", "map/pin", {.at = {0.0F, -100.0F}}).Object(), -12.0F, 0.9F);
+    Bob(AddImage(mark, "Pin", "map/pin", {.at = {-76.0F, -30.0F}}).Object(), -12.0F, 0.9F);
     return mark;
 }
 
@@ -114,16 +115,20 @@ void AddRoad(UIPopupMap& map, SceneObject& content) {
 
 SceneObject& AddScrollHint(SceneObject& panel) {
     SceneObject& hint = AddImage(panel, "ScrollHint", "ui/pill", FromBottom({0.0F, -64.0F}, {460.0F, 76.0F})).Object();
-    SceneObject& hand = AddImage(hint, "Hand", "ui/pointer", FromLeft({22.0F, -22.0F}, {64.0F, 80.0F})).Object();
+    SceneObject& hand = AddImage(hint, "Hand", "ui/pointer", FromLeft({22.0F, -30.0F}, {64.0F, 80.0F})).Object();
     Bob(hand, 36.0F, 1.4F);
     AddCaption(hint, "Text", "map.scroll_hint", FromRight({-24.0F, 0.0F}, {340.0F, 60.0F}), {.color = Cream});
     return hint;
 }
 
 void AddHeader(UIPopupMap& map, SceneObject& panel) {
-    SceneObject& plate = AddPanel(panel, "Header", FromTop({0.0F, 60.0F}, {320.0F, 84.0F}), "ui/header_blue");
+    const Place place = FromTop({0.0F, HeaderHeight / 2.0F}, {CanvasSize.x, HeaderHeight});
+    SceneObject& bar = AddFill(panel, "Bar", PanelColor, place).Object();
+    AddFill(bar, "Edge", Ink, FromBottom({0.0F, 0.0F}, {CanvasSize.x, 6.0F}));
+    AddImage(bar, "Icon", "icons/map", FromLeft({24.0F, 0.0F}, {80.0F, 80.0F}));
+    SceneObject& plate = AddImage(bar, "Header", "ui/header_blue", {.size = {440.0F, 84.0F}}).Object();
     AddCaption(plate, "Title", "map.title", Inside(plate, {22.0F, 8.0F}), {.size = 38.0F});
-    AddButton(panel, "Close", FromCorner({656.0F, 62.0F}, {84.0F, 88.0F}), {.tone = Tone::Red, .icon = "icons/close"},
+    AddButton(panel, "Close", FromCorner({656.0F, 57.0F}, {84.0F, 88.0F}), {.tone = Tone::Red, .icon = "icons/close"},
               Call(map, &UIPopup::Close));
 }
 
@@ -132,7 +137,8 @@ void AddHeader(UIPopupMap& map, SceneObject& panel) {
 void BuildMapDialog(GameScene& scene) {
     auto& map = AddLayer(scene.dialogs, "MapDialog").Add<UIPopupMap>();
     SceneObject& panel = AddLayer(map.Object(), "Panel");
-    const ScrollParts scroll = AddScrollView(panel, "Scroll", Inside(panel), MapHeight);
+    const Place view{.at = {0.0F, HeaderHeight / 2.0F}, .size = CanvasSize - Vec2{0.0F, HeaderHeight}};
+    const ScrollParts scroll = AddScrollView(panel, "Scroll", view, MapHeight);
     map.scrollRect = scroll.view;
     AddRoad(map, scroll.content);
     map.scrollNotificationObject = AddScrollHint(panel);

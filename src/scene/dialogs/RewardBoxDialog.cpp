@@ -93,7 +93,7 @@ Clip Loosened(const Crate& crate, std::size_t taps, float gap, float tilt) {
 
 Clip BurstOpen(const Crate& crate) {
     return Struck(crate, Taps, BurstSeconds)
-        .MoveY(crate.lid, {{0.0F, -30.0F}, {0.4F, -620.0F, Ease::Out}})
+        .MoveY(crate.lid, {{0.0F, -30.0F}, {0.4F, -620.0F, Ease::Linear}})
         .MoveX(crate.lid, {{0.0F, 0.0F}, {0.4F, 140.0F, Ease::Linear}})
         .Rotate(crate.lid, {{0.0F, 0.0F}, {0.4F, 70.0F, Ease::Linear}})
         .Scale(crate.light, {{0.0F, 1.0F}, {0.4F, 3.5F, Ease::Out}});

@@ -14,6 +14,7 @@ using namespace kit;
 
 constexpr Vec2 RowSize{620.0F, 176.0F};
 constexpr float RowSpacing = 12.0F;
+constexpr Color TrackColor = Color::Hex(0x6F6399);
 constexpr float ListHeight = 3.0F * (RowSize.y + RowSpacing);
 
 std::map<QuestType, Sprite> KindIcons() {
@@ -35,7 +36,7 @@ std::map<QuestType, Sprite> KindIcons() {
 void AddProgressRing(UITaskItem& task) {
     SceneObject& dial = AddGroup(task.Object(), "Dial", FromLeft({18.0F, -6.0F}, {136.0F, 136.0F}));
     AddImage(dial, "Rim", "ui/disc", Inside(dial, {-4.0F, -4.0F})).color = Ink;
-    AddImage(dial, "Track", "ui/disc", Inside(dial)).color = PanelColor;
+    AddImage(dial, "Track", "ui/disc", Inside(dial)).color = TrackColor;
     Image& ring = AddImage(dial, "Ring", "ui/ring", Inside(dial));
     ring.color = Good;
     ring.fill = Image::Fill::Clockwise;

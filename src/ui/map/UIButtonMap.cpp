@@ -12,7 +12,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
 #include "progression/prestige/UIPrestigeHud.h"
-#include "ui/hud/UINotificationCenter.h"
 #include "ui/hud/UISideButtons.h"
 #include "ui/hud/UITopHud.h"
 #include "ui/map/UIPopupMap.h"
@@ -75,8 +74,6 @@ void UIButtonMap::GoToLevel() {
     if (notificationObject->IsActive()) {
         SoundManager::Instance->animation_unlock_new_enemy.Post(*this);
     }
-    // The side buttons, which clear the last level's hint, are hidden and will not hear of the change.
-    GameManager::Instance->uINotificationCenter->Hide();
     EnemyManager::Instance->SetupEnemy(true);
     DataManager::Instance->SaveLevel(true);
     PlayerManager::Instance->StopSpeaking();

@@ -1,0 +1,71 @@
+#include "data/Shortcuts.h"
+#include "support/GameTest.h"
+
+namespace scrapline {
+namespace {
+
+class QuestPlaythroughTest : public GameTest {
+protected:
+    // Shoots one enemy and returns what it paid. The tasks dialog holds the fight while the coins land, and stays open.
+    double KillAndOpenTasks() {
+        const double coins = Saved().softAmount;
+        const auto kills = Saved().persistentData.trees;
+        for (int tap = 0; tap < 100 && Saved().persistentData.trees == kills; ++tap) {
+            Tap(Vec2{360.0F, 700.0F});
+        }
+        Press("BottomBar/Tasks");
+        Wait(3.5);
+        return Saved().softAmount - coins;
+    }
+};
+
+TEST_F(QuestPlaythroughTest, AFinishedQuestWinsAnItemWhoseBonusActsOnceItIsWorn) {
+    PatchConfig(R"({"game_data": {
+        "settings": {"task_claim_money_reward_chance": 0, "streak_appear_min_level": 99},
+        "quests": [{"id": 1, "type": "KILL_ENEMIES", "title": "quest.kill_enemies", "amount_from": 2, "amount_to": 2}],
+        "customize_items": [{"id": "Slippers", "category": "Feet", "bonus_type": "COIN_REWARD", "bonus_amount": 50,
+                             "title": "items.slippers.name", "description": "items.slippers.description"}]}})");
+    Configure("/game_data/enemies/0/0/reward", "1000");
+    SaveData save = TutorialDone();
+    save.questsEnabled = true;
+    save.weaponDamage = 1e6;
+    Start(save);
+
+    const double plainReward = KillAndOpenTasks();
+    ASSERT_GT(plainReward, 0.0);
+    EXPECT_EQ(TextOf("Task1/Dial/Plate"), "50%");
+    EXPECT_FALSE(CanPress("Task1/Claim"));
+    Press("TasksDialog/Panel/Close");
+
+    KillAndOpenTasks();
+    EXPECT_TRUE(IsVisible("Tasks/Face/Badge"));
+    Press("Task1/Claim");
+    Press("RewardBoxDialog/Panel/Box");
+    Press("RewardBoxDialog/Panel/Box");
+    EXPECT_EQ(TimesHeard("animation_presentbox_semi_open"), 2);
+    EXPECT_TRUE(Saved().unlockedItems.empty() && Saved().questsSaveData.empty());
+
+    // An eager player goes on tapping while the crate bursts.
+    const Vec2 box = CentreOf("RewardBoxDialog/Panel/Box");
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap(box);
+    }
+    EXPECT_EQ(TimesHeard("animation_presentbox_open"), 1);
+    EXPECT_TRUE(Shows("Slippers"));
+    Press("RewardDialog/Panel/Claim");
+    Wait(0.3);
+    ASSERT_EQ(Saved().questsSaveData.size(), 1U);
+    EXPECT_FALSE(IsVisible("Tasks/Face/Badge"));
+    EXPECT_TRUE(IsVisible("Wardrobe/Face/Badge"));
+    EXPECT_NEAR(KillAndOpenTasks(), plainReward, 0.01);
+    Press("TasksDialog/Panel/Close");
+
+    Press("BottomBar/Wardrobe");
+    Press("Room/Feet");
+    Press("Content/Slippers");
+    Press("WardrobeDialog/Panel/Close");
+    EXPECT_NEAR(KillAndOpenTasks(), plainReward * 1.5, 1.0);
+}
+
+}  // namespace
+}  // namespace scrapline
