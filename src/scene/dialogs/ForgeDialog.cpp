@@ -175,7 +175,7 @@ void AddSuccessPanel(UIPopupForge& forge, SceneObject& panel) {
     forge.successOldWeaponSoldForText =
         AddFigure(success, "Sold", FromTop({0.0F, 770.0F}, wellSize), "icons/coin", "forge.sold_for");
     AddButton(success, "Equip", FromBottom({0.0F, ButtonRowY}, {380.0F, 112.0F}),
-              {.icon = "icons/check", .caption = "forge.equip", .textSize = 38.0F},
+              {.icon = "icons/gun", .caption = "forge.equip", .textSize = 38.0F},
               Call(forge, &UIPopupForge::CloseSuccessPopup));
 }
 

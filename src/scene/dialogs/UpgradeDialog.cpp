@@ -24,6 +24,8 @@ constexpr float RowSpacing = 4.0F;
 constexpr float TextLeft = 122.0F;
 constexpr float TextWidth = 396.0F;
 constexpr Vec2 BuyButtonSize{164.0F, 108.0F};
+constexpr Place BuyButtonPlace{
+    .at = {-BuyButtonSize.x / 2.0F - 12.0F, 0.0F}, .size = BuyButtonSize, .anchor = Anchor::Right};
 constexpr bool OffersFreeUpgrades = SCRAPLINE_DEBUG_BUTTONS != 0;
 
 struct Stat {
@@ -72,8 +74,8 @@ void AddRowTexts(UpgradeCategoryDetails& row) {
 }
 
 void AddBuyButtons(UpgradeCategoryDetails& row) {
-    const auto buy = AddButton(row.Object(), "Buy", FromRight({-12.0F, 0.0F}, BuyButtonSize),
-                               {.icon = "icons/arrow_up", .label = true, .stacked = true, .textSize = 28.0F},
+    const auto buy = AddButton(row.Object(), "Buy", BuyButtonPlace,
+                               {.icon = "icons/upgrade", .label = true, .stacked = true, .textSize = 28.0F},
                                Call(row, &UpgradeCategoryDetails::OnUpgradeClick));
     row.upgradeButton = buy.control;
     row.nextUpgradeCostText = buy.label;
@@ -137,7 +139,7 @@ SceneObject& AddShopTeaser(SceneObject& page, UISideButtons& sideButtons) {
     Sway(AddImage(teaser, "Pack", "packs/coins_2", FromLeft({14.0F, 0.0F}, {112.0F, 112.0F})).Object(), 2.0F, 1.1F);
     AddCaption(teaser, "Text", "upgrades.teaser", FromLeft({140.0F, 0.0F}, {TextWidth - 30.0F, 100.0F}),
                {.size = 30.0F, .color = Cream, .wrap = true});
-    AddButton(teaser, "Shop", FromRight({-12.0F, 0.0F}, BuyButtonSize),
+    AddButton(teaser, "Shop", BuyButtonPlace,
               {.tone = Tone::Gold,
                .icon = "icons/shop",
                .caption = "upgrades.teaser_button",

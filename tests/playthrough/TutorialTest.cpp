@@ -1,0 +1,255 @@
+#include "core/popups/PopupManager.h"
+#include "data/GameData.h"
+#include "data/Shortcuts.h"
+#include "gameplay/tutorial/TutorialManager.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/widgets/Button.h"
+#include "progression/upgrades/UpgradeHelper.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace scrapline {
+namespace {
+
+using testing::ElementsAre;
+using Lesson = TutorialStepEnum;
+
+constexpr Vec2 Fight{360.0F, 620.0F};
+constexpr char Hand[] = "Tutorial/Pointer/Arm/Hand";
+
+class TutorialTest : public GameTest {
+protected:
+    static int CurStep() { return TutorialManager::Instance->CurStep(); }
+    static Vec2 PointerTip() { return WorldToCanvas(ObjectNamed("Tutorial/Pointer").WorldPosition()); }
+
+    static std::vector<Vec2> UsableControls() {
+        std::vector<Vec2> places;
+        for (const Sight::Control& control : Look().controls) {
+            if (control.enabled) {
+                places.push_back(control.position);
+            }
+        }
+        return places;
+    }
+
+    // One move of a player who knows nothing: the pointer, or else a dialog's only button, or else the fight.
+    void FollowOnce() {
+        if (IsVisible(Hand)) {
+            Tap(PointerTip());
+        } else if (!PopupManager::Instance->IsAnyPopupOpen()) {
+            Tap(Fight);
+        } else if (const auto controls = UsableControls(); controls.size() == 1) {
+            Tap(controls.front());
+        }
+        Step(3);
+    }
+
+    void FollowUntil(const std::function<bool()>& done) {
+        constexpr int mostMoves = 1500;
+        for (int move = 0; !done(); ++move) {
+            if (move == mostMoves) {
+                throw DriveError("Stuck in step " + std::to_string(CurStep()));
+            }
+            FollowOnce();
+        }
+    }
+
+    void FollowToStep(int step) {
+        FollowUntil([step] { return CurStep() == step; });
+    }
+
+    void FollowToTheEnd() {
+        FollowUntil([] { return Saved().tutorialStep.size() == 5; });
+        EXPECT_FALSE(TutorialManager::Instance->TutorialMode());
+        EXPECT_FALSE(IsVisible(Hand));
+        EXPECT_FALSE(IsVisible("Tutorial/Bubble"));
+        for (const char* button : {"BottomBar/Upgrades", "BottomBar/Forge", "BottomBar/Map", "TopBar/Settings"}) {
+            EXPECT_TRUE(IsEnabled(button)) << button;
+        }
+    }
+
+    void PlayOnToLevelTwo() {
+        FollowUntil([] { return Saved().level == 1; });
+        Press("BottomBar/Map");
+        Press("Level2");
+        ASSERT_TRUE(WaitUntil([] { return IsVisible("NewEnemyCutscene/Prompt/Text"); }));
+        EXPECT_TRUE(Shows(Content().enemies[0][1].name));
+        EXPECT_EQ(Saved().curLevel, 1);
+    }
+
+    void StartAfter(std::vector<int> finishedSteps, double coins) {
+        SaveData save = TutorialDone();
+        save.tutorialStep = std::move(finishedSteps);
+        save.softAmount = coins;
+        Start(save);
+    }
+
+    void ExpectPointerOn(std::string_view control) {
+        ASSERT_TRUE(WaitUntil([] { return IsVisible(Hand); }, 3.0)) << control;
+        EXPECT_LT(glm::distance(PointerTip(), CentreOf(control)), 1.0F) << control;
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedFromTheFirstShotToTheSecondLevel) {
+    Start();
+    EXPECT_THAT(Saved().tutorialStep, ElementsAre(1));
+    FollowToStep(Lesson::TAP_MORE_TIMES);
+    EXPECT_TRUE(Shows("collect 500 coins"));
+    FollowToStep(Lesson::GOOD_LUCK);
+    Wait(0.5);
+    EXPECT_TRUE(Shows("Good luck!"));
+    FollowToTheEnd();
+
+    EXPECT_THAT(Saved().tutorialStep, ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_THAT(SavedOnDisk().tutorialStep, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(Saved().persistentData.upgrades, 9);
+    EXPECT_EQ(Saved().forgingLevel, 1);
+    EXPECT_GT(Saved().weaponDamage, 10.0);
+    PlayOnToLevelTwo();
+
+    Restart();
+    Wait(2.0);
+    EXPECT_EQ(CurStep(), 0);
+    EXPECT_FALSE(TutorialManager::Instance->TutorialMode());
+}
+
+class OpeningTest : public TutorialTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(OpeningTest, TheLostFightLeavesAnOrdinaryNewPlayer) {
+    Configure("/game_data/settings/" + GetParam(), "true");
+    const double health = TutorialDone().health;
+    Start();
+    FollowToStep(Lesson::FIGHT_THE_LAST_ENEMY);
+    FollowUntil([] { return IsVisible("IntroCutscene/Shade"); });
+    EXPECT_EQ(Saved().curLevel + 1, std::ssize(Content().enemies[0]));
+    FollowToStep(Lesson::TAP_MORE_TIMES);
+
+    EXPECT_EQ(Saved().curLevel, 0);
+    EXPECT_EQ(Saved().health, health);
+    EXPECT_LT(Saved().softAmount, 200.0);
+    EXPECT_EQ(Saved().unlockedItems.empty(), !Settings().allItemsUnlocked);
+    FollowToTheEnd();
+    PlayOnToLevelTwo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, OpeningTest, testing::Values("first_enemy_special_test", "all_items_unlocked"));
+
+TEST_F(TutorialTest, QuittingInEachStepLeavesATutorialThatCanBeFinished) {
+    Configure("/game_data/settings/first_enemy_special_test", "true");
+    Start();
+    // Nothing is saved in the later steps, so the run resumes from the second until the farewell has saved.
+    for (const auto& [quitIn, resumesIn] : {std::pair{1, 1}, {2, 2}, {3, 2}, {4, 2}}) {
+        FollowToStep(quitIn);
+        for (int move = 0; move < 8; ++move) {
+            FollowOnce();
+        }
+        Restart();
+        Wait(1.6);
+        EXPECT_EQ(CurStep(), resumesIn) << "after quitting in step " << quitIn;
+    }
+    FollowToStep(Lesson::GOOD_LUCK);
+    Restart();
+    FollowToStep(Lesson::GOOD_LUCK);
+    FollowToTheEnd();
+    EXPECT_EQ(Saved().forgingLevel, 1);
+}
+
+TEST_F(TutorialTest, NothingCanBeBoughtOrResetAheadOfTheStepThatTeachesIt) {
+    StartAfter({1, 2}, 500.0);
+    EXPECT_FALSE(IsEnabled("BottomBar/Upgrades"));
+    Press("BottomBar/Upgrades");
+    Wait(0.3);
+    EXPECT_EQ(CurStep(), Lesson::OPEN_UPGRADES);
+    for (const char* button : {"MinDamage/Buy", "Blacksmith/Buy", "Luck/Buy", "Research", "TopBar/Settings"}) {
+        EXPECT_FALSE(IsEnabled(button)) << button;
+    }
+    Tap("Blacksmith/Forge");
+    EXPECT_FALSE(IsVisible("ForgeDialog/Panel"));
+
+    FollowUntil([] { return Saved().tutorialStep.size() == 3; });
+    EXPECT_EQ(Saved().softAmount, 500.0 - 3 * 60.0);
+    EXPECT_FALSE(IsEnabled("BottomBar/Forge"));
+    FollowToStep(Lesson::GOOD_LUCK);
+    EXPECT_FALSE(IsEnabled("TopBar/Settings"));
+}
+
+TEST_F(TutorialTest, ThePointerLeadsBackFromAWrongTabAndFromClosedDialogs) {
+    StartAfter({1, 2}, 500.0);
+    Press("BottomBar/Upgrades");
+    ExpectPointerOn("MaxDamage/Buy");
+    EXPECT_TRUE(Shows("Buy Max Damage"));
+    Press("SoldierTab");
+    ExpectPointerOn("WeaponTab");
+    EXPECT_FALSE(IsVisible("Tutorial/Bubble"));
+    Press("WeaponTab");
+    ExpectPointerOn("MaxDamage/Buy");
+    Press("UpgradeDialog/Panel/Close");
+    Wait(0.3);
+    ExpectPointerOn("BottomBar/Upgrades");
+    EXPECT_FALSE(IsVisible("Tutorial/Bubble"));
+
+    FollowToStep(Lesson::MAKE_NEW_WEAPON);
+    Press("BottomBar/Forge");
+    ExpectPointerOn("Buttons/Forge");
+    Press("Main/Close");
+    Wait(0.3);
+    ExpectPointerOn("BottomBar/Forge");
+    FollowToTheEnd();
+}
+
+TEST_F(TutorialTest, ThePointerDoesNotHangOverAnotherDialog) {
+    StartAfter({1, 2}, 500.0);
+    ExpectPointerOn("BottomBar/Upgrades");
+    auto& settings = *ObjectNamed("TopBar/Settings").Find<Button>();
+    settings.onClick();
+    Step(2);
+    EXPECT_FALSE(IsVisible(Hand));
+    Press("SettingsDialog/Panel/Close");
+    ExpectPointerOn("BottomBar/Upgrades");
+}
+
+TEST_F(TutorialTest, APlayerWithoutCoinsCanEarnThemInEitherStep) {
+    StartAfter({1, 2}, 0.0);
+    const auto earn = [this](double coins) {
+        for (int tap = 0; tap < 1500 && Saved().softAmount < coins; ++tap) {
+            Tap(Fight);
+            Step(3);
+        }
+    };
+    earn(180.0);
+    FollowToStep(Lesson::MAKE_NEW_WEAPON);
+    earn(UpgradeHelper::Record(UpgradeType::Blacksmith).value);
+    FollowToTheEnd();
+}
+
+TEST_F(TutorialTest, AStepThatIsAlreadyDoneEndsAsItsDialogOpens) {
+    StartAfter({1, 2}, 500.0);
+    for (const UpgradeType stat : {UpgradeType::MaxDamage, UpgradeType::Blacksmith, UpgradeType::Luck}) {
+        UpgradeHelper::Record(stat).level = 3;
+    }
+    Press("BottomBar/Upgrades");
+    ExpectPointerOn("BottomBar/Forge");
+    EXPECT_FALSE(PopupManager::Instance->IsAnyPopupOpen());
+}
+
+TEST_F(TutorialTest, PressingAnythingAtRandomStillGetsThrough) {
+    for (const std::uint64_t seed : {1U, 2U, 3U}) {
+        Random random(seed);
+        StartAfter({1}, 480.0);
+        for (int move = 0; move < 4000 && CurStep() != Lesson::GOOD_LUCK; ++move) {
+            std::vector<Vec2> choices = UsableControls();
+            choices.push_back(Fight);
+            Tap(choices[random.Index(choices.size())]);
+            Step(random.Between(0, 8));
+            ASSERT_FALSE(CanPress("TopBar/Settings")) << "seed " << seed;
+        }
+        EXPECT_EQ(CurStep(), Lesson::GOOD_LUCK) << "seed " << seed;
+        EXPECT_EQ(Saved().persistentData.upgrades, 9);
+        EXPECT_EQ(Saved().forgingLevel, 1);
+    }
+}
+
+}  // namespace
+}  // namespace scrapline
