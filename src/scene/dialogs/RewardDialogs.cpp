@@ -25,7 +25,7 @@ Image& AddPrize(SceneObject& panel, std::string_view sprite, Color glow) {
         .Add<Particles>(Particles::Style{.sprite = Sprite("fx/spark"),
                                          .count = 9,
                                          .life = {0.9F, 1.4F},
-                                         .speed = {90.0F, 150.0F},
+                                         .speed = {130.0F, 190.0F},
                                          .spin = 120.0F,
                                          .loops = true});
     Image& picture = AddImage(prize, "Picture", sprite, {.size = Vec2{210.0F}});

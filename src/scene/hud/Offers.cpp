@@ -20,7 +20,7 @@ namespace {
 
 // The card runs off the right edge of the screen, which hides its corners on that side and the overshoot of its slide.
 constexpr Vec2 CardSize{320.0F, 204.0F};
-constexpr Vec2 CardCentre{600.0F, 516.0F};
+constexpr Vec2 CardCentre{600.0F, 544.0F};
 constexpr Vec2 PrizeCentre{88.0F, 80.0F};
 constexpr float SlideTime = 0.35F;
 
