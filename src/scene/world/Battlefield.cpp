@@ -153,7 +153,7 @@ UIHitpointIndicator& BuildHitNumber(SceneObject& object) {
     number.textHit = label;
     object.Add<Timeline>().clip =
         Clip(life)
-            .MoveY(text, {{0.0F, 0.0F}, {0.4F, -164.0F, Ease::Linear}, {life, -216.0F, Ease::Out}})
+            .MoveY(text, {{0.0F, 0.0F}, {life, -250.0F, Ease::Linear}})
             .Scale(text, {{0.0F, 0.7F}, {0.06F, 1.25F, Ease::Out}, {0.18F, 1.0F}, {life, 0.75F, Ease::In}})
             .Tint(text, Color::Hex(0xFFE45C), {{0.12F, 1.0F}, {0.3F, 0.0F}})
             .Alpha(text, {{0.42F, 1.0F}, {life, 0.0F}})
@@ -177,7 +177,7 @@ SceneObject& BuildCoin(SceneObject& object) {
                                       .MoveX(face, outAndBack(toss.x))
                                       .MoveY(face, outAndBack(toss.y))
                                       .Scale(face, {{0.0F, 0.3F}, {0.2F, 1.15F, Ease::Back}, {1.0F, 0.85F}})
-                                      .ScaleX(face, Curve::Swing(1.0F, 0.35F, 0.7F + 0.3F * share, 3));
+                                      .ScaleX(face, Curve::Swing(1.0F, 0.5F, 0.7F + 0.3F * share, 3));
     object.SetActive(false);
     return object;
 }
@@ -191,8 +191,8 @@ void BuildBattlefield(GameScene& scene) {
     WireEnemies(scene);
 
     scene.enemies.hitpointIndicatorTemplate = {"HitNumber", BuildHitNumber};
-    scene.enemies.hpIndicatorMin = CanvasToWorld({490.0F, 724.0F});
-    scene.enemies.hpIndicatorMax = CanvasToWorld({590.0F, 720.0F});
+    scene.enemies.hpIndicatorMin = CanvasToWorld({490.0F, 652.0F});
+    scene.enemies.hpIndicatorMax = CanvasToWorld({590.0F, 648.0F});
 
     SceneObject& coins = AddLayer(scene.effects, "Coins");
     scene.game.coinsStart = AddGroup(scene.stage, "CoinsStart", FromCorner({520.0F, 830.0F}));

@@ -130,15 +130,15 @@ private:
     Timeline& _director;
 };
 
-// A band sweeps across the dimmed fight and the newcomer slides in along it.
+// A band sweeps across a dark screen and the newcomer slides in along it.
 void BuildNewEnemyShow(GameScene& scene) {
     SceneObject& root = AddLayer(scene.cutscenes, "NewEnemyCutscene");
     auto& controller = root.Add<CutsceneController>();
     Show show(root, controller);
 
-    AddFill(root, "Shade", Ink.WithAlpha(0.94F), Inside(root));
-    SceneObject& band = AddImage(root, "Band", "cutscene/band", FromCorner(Spotlight + Vec2{0.0F, 30.0F})).Object();
-    show.AddSunburst(Cream.WithAlpha(0.45F));
+    AddFill(root, "Shade", PanelColor.Towards(Ink, 0.6F), Inside(root));
+    SceneObject& band = AddImage(root, "Band", "cutscene/band", FromCorner(Spotlight + Vec2{0.0F, 62.0F})).Object();
+    show.AddSunburst(Color::Hex(0xFF9A3C, 0.5F));
     SceneObject& stand = show.AddFigure();
     show.AddHeadline("cutscene.new_enemy");
     show.AddTexts();

@@ -1,0 +1,86 @@
+#include "support/FightTest.h"
+
+namespace scrapline {
+namespace {
+
+constexpr double Hour = 3600.0;
+
+// Thirty swings a minute and three hits to a kill: 600 kills and 4,800 coins an hour.
+class IdleRewardTest : public FightTest {
+protected:
+    IdleRewardTest() {
+        PatchSettings(R"({"auto_swing_multiplicator": 1, "auto_swing_upgrades": [30, 0], "idle_initial_time": 2})");
+        save.upgradeSaveData = {{.upgradeType = UpgradeType::Fitness, .levelDiff = 1}};
+    }
+
+    bool IsWelcomedBack() {
+        return WaitUntil([] { return IsVisible("WelcomeBackDialog"); }, 2.0);
+    }
+
+    double Claim() {
+        const double before = Saved().softAmount;
+        Press("WelcomeBackDialog/Panel/Choices/Claim");
+        Wait(0.6);
+        if (IsVisible("RewardDialog")) {
+            Press("RewardDialog/Panel/Claim");
+            Wait(0.6);
+        }
+        return Saved().softAmount - before;
+    }
+};
+
+TEST_F(IdleRewardTest, AnHourAwayPaysTheSameByPauseAndByQuitAndOnlyOnce) {
+    PatchLevels(R"({"hp": 2500})");
+    save.weaponDamage = 1000.0;
+    StartFight();
+    Away(Hour);
+    ASSERT_TRUE(IsWelcomedBack());
+    EXPECT_EQ(Claim(), 4800.0);
+
+    Quit();
+    Away(Hour);
+    Start();
+    ASSERT_TRUE(IsWelcomedBack());
+    EXPECT_EQ(Claim(), 4800.0);
+
+    Restart();
+    EXPECT_FALSE(IsWelcomedBack());
+}
+
+TEST_F(IdleRewardTest, OnlyMoreThanNinetySecondsArePaidAndOnlyUpToTheLimit) {
+    Configure("/game_data/prestige_upgrades", R"([{"id": "idle_reward", "bonus_amount": [30], "cost": [1]}])");
+    save.prestigeUpgradesSaveData = {{"idle_reward", 0}};
+    StartFight();
+    Away(90.0);
+    EXPECT_FALSE(IsWelcomedBack());
+    Away(-Hour);
+    EXPECT_FALSE(IsWelcomedBack());
+
+    StartFight();
+    Away(100.0 * Hour);
+    ASSERT_TRUE(IsWelcomedBack());
+    EXPECT_EQ(Claim(), 12000.0);
+}
+
+TEST_F(IdleRewardTest, OnlyWholeKillsPay) {
+    PatchLevels(R"({"shield": 5})");
+    StartFight();
+    Saved().coinMultiplierCountdown = Saved().damageMultiplierCountdown = 60;
+
+    struct Case {
+        double weapon;
+        int seconds;
+        bool multipliers;
+        double coins;
+    };
+    for (const Case& test : {Case{15, 5, false, 0}, Case{15, 6, false, 8}, Case{15, 11, false, 8},
+                             Case{15, 6, true, 24}, Case{15, -6, false, 0}, Case{5, 3600, false, 0},
+                             Case{5, 3600, true, 2880}, Case{5 + 1e-9, std::numeric_limits<int>::max(), false, 0}}) {
+        Saved().weaponDamage = test.weapon;
+        EXPECT_EQ(GameManager::Instance->CalculateIdleReward(test.seconds, test.multipliers), test.coins)
+            << test.weapon << " for " << test.seconds << " s";
+    }
+}
+
+}  // namespace
+}  // namespace scrapline
