@@ -85,8 +85,8 @@ private:
 void AddSoldier(SceneObject& room) {
     AddRays(room, {.size = Vec2{RoomSize.y - 16.0F}}, Cream.WithAlpha(0.25F));
     AddImage(room, "Light", "ui/glow", {.size = Vec2{RoomSize.y - 16.0F}}).color = Cream.WithAlpha(0.55F);
-    SceneObject& stand = AddGroup(room, "Stand", FromBottom({-38.0F, -34.0F}));
-    stand.scale = Vec2{1.12F};
+    SceneObject& stand = AddGroup(room, "Stand", FromBottom({-56.0F, -40.0F}));
+    stand.scale = Vec2{1.06F};
     SceneObject& soldier = AddGroup(stand, "Soldier");
     const SoldierFigure figure = BuildSoldierFigure(soldier, {});
     soldier.Add<WardrobeController>().itemCategories = figure.wardrobe;
@@ -142,7 +142,8 @@ UICellCustomizationInfo& BuildItemCell(SceneObject& object) {
     cell.description = AddLabel(card, "Description", FromLeft({112.0F, 16.0F}, {410.0F, 58.0F}),
                                 {.size = 22.0F, .color = Cream, .align = Align::Left, .wrap = true});
     SceneObject& badge = AddBadge(*cell.icon->Object().Parent());
-    badge.position = {-4.0F, 12.0F};
+    badge.anchor = Anchor::TopLeft;
+    badge.position = {6.0F, 10.0F};
     cell.notification = badge;
     MakePressable(object, card, Call(cell, &UICellCustomizationInfo::OnCellClick));
     return cell;
