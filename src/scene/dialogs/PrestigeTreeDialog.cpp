@@ -90,7 +90,7 @@ Animator& AnimateNode(SceneObject& card, SceneObject& icon, SceneObject& name, S
     constexpr Color shadow = Color::Hex(0x5A5470);
     Clip locked = Clip().Visible(lock, 1.0F).Tint(icon, shadow, 1.0F).Tint(name, shadow, 0.5F);
     if (link != nullptr) {
-        locked.Tint(*link, shadow, 1.0F);
+        locked.Tint(*link, shadow, 0.75F);
     }
     constexpr float breath = 1.6F;
     auto& animator = card.Add<Animator>();
@@ -143,14 +143,16 @@ void AddInfoBox(UIPopupPrestigeSelection& tree) {
     AddRays(box.panel, FromTop({0.0F, 170.0F}, Vec2{250.0F}), PrestigeColor.WithAlpha(0.4F));
     tree.popupIcon = AddImage(box.panel, "Icon", "", FromTop({0.0F, 160.0F}, Vec2{150.0F}));
     tree.popupStars = AddStars(box.panel, {0.0F, 268.0F}, MostLevels, 60.0F, false);
-    tree.upgradeDescription =
-        AddLabel(box.panel, "Description", FromTop({0.0F, 384.0F}, {530.0F, 150.0F}), {.size = 28.0F, .wrap = true});
+    const Place well = FromTop({0.0F, 384.0F}, {548.0F, 150.0F});
+    AddImage(box.panel, "Well", "ui/well", well);
+    tree.upgradeDescription = AddLabel(box.panel, "Description", FromTop(well.at, well.size - Vec2{36.0F, 20.0F}),
+                                       {.size = 30.0F, .wrap = true});
 
     // The button covers this for as long as there is a level to buy.
     const Place place = FromBottom({0.0F, -78.0F}, {340.0F, 96.0F});
     AddCaption(box.panel, "Complete", "prestige_popup.complete", FromBottom(place.at, {290.0F, 50.0F}),
                {.size = 32.0F, .color = CoinColor});
-    const auto buy = AddButton(box.panel, "Buy", place, {.icon = "icons/arrow_up", .label = true, .textSize = 38.0F},
+    const auto buy = AddButton(box.panel, "Buy", place, {.icon = "icons/upgrade", .label = true, .textSize = 38.0F},
                                Call(tree, &UIPopupPrestigeSelection::BuyUpgrade));
     tree.upgradeCostButton = buy.control;
     tree.upgradeCost = buy.label;

@@ -21,8 +21,8 @@ using namespace kit;
 namespace {
 
 UINotificationCenter& AddHintLine(SceneObject& parent) {
-    Label& text = AddLabel(parent, "Hint", FromCorner({360.0F, 130.0F}, {480.0F, 64.0F}),
-                           {.size = 25.0F, .color = Cream, .wrap = true});
+    Label& text = AddLabel(parent, "Hint", FromCorner({360.0F, 130.0F}, {468.0F, 64.0F}),
+                           {.size = 24.0F, .color = Cream, .wrap = true});
     SceneObject& line = text.Object();
     line.SetActive(false);
     line.Add<Animator>().AddState("Appearing", PopIn(line));
@@ -78,7 +78,7 @@ Animator& AnimateStreak(UIKillStreak& streak, const StreakParts& parts) {
 }
 
 UIKillStreak& AddKillStreak(SceneObject& parent) {
-    auto& streak = AddGroup(parent, "KillStreak", FromCorner({214.0F, 440.0F})).Add<UIKillStreak>();
+    auto& streak = AddGroup(parent, "KillStreak", FromCorner({214.0F, 448.0F})).Add<UIKillStreak>();
     SceneObject& container = AddGroup(streak.Object(), "Container");
     container.SetActive(false);
     streak.container = container;
@@ -89,7 +89,7 @@ UIKillStreak& AddKillStreak(SceneObject& parent) {
     Label& count = AddLabel(body, "Count", {.at = {20.0F, 0.0F}, .size = {104.0F, 46.0F}}, {.size = 34.0F});
     streak.killStreakText = count;
 
-    const Place claimPlace{.at = {72.0F, 2.0F}, .size = {132.0F, 80.0F}, .anchor = Anchor::Right};
+    const Place claimPlace{.at = {68.0F, 2.0F}, .size = {126.0F, 78.0F}, .anchor = Anchor::Right};
     SceneObject& claim =
         AddButton(body, "Claim", claimPlace, {.tone = Tone::Gold, .icon = "icons/coin", .caption = "hud.streak_claim"},
                   Call(streak, &UIKillStreak::ClaimReward))

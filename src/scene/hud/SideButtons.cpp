@@ -28,9 +28,13 @@ void AddBottomBar(SceneObject& parent, UISideButtons& buttons, HudParts& parts) 
     float x = -2.0F * pitch;
     const auto add = [&](std::string name, Tone tone, const std::string& subject, void (UISideButtons::*open)()) {
         const ButtonLook look{
-            .tone = tone, .icon = "icons/" + subject, .caption = "hud." + subject, .stacked = true, .textSize = 24.0F};
-        return AddButton(bar, std::move(name), {.at = {std::exchange(x, x + pitch), 2.0F}, .size = {136.0F, 140.0F}},
-                         look, Call(buttons, open));
+            .tone = tone, .icon = "icons/" + subject, .caption = "hud." + subject, .stacked = true, .textSize = 23.0F};
+        const auto button =
+            AddButton(bar, std::move(name), {.at = {std::exchange(x, x + pitch), 2.0F}, .size = {136.0F, 140.0F}}, look,
+                      Call(buttons, open));
+        button.icon->Object().scale = Vec2{0.88F};
+        button.label->Object().position.y -= 3.0F;
+        return button;
     };
     parts.upgrades = add("Upgrades", Tone::Green, "upgrade", &UISideButtons::OpenUpgradeUI).control;
     parts.forge = add("Forge", Tone::Orange, "forge", &UISideButtons::OpenForgeUI).control;
@@ -96,13 +100,13 @@ SceneObject& AddRageGauge(SceneObject& rage, UISideButtons& buttons) {
 }
 
 SceneObject& AddRageTooltip(SceneObject& rage) {
-    SceneObject& tooltip = AddGroup(rage, "Tooltip", {.at = {-84.0F, 4.0F}});
+    SceneObject& tooltip = AddGroup(rage, "Tooltip", {.at = {-76.0F, 4.0F}});
     SceneObject& bubble =
-        AddImage(tooltip, "Bubble", "ui/bubble", {.size = {240.0F, 92.0F}, .pivot = Anchor::Right}).Object();
+        AddImage(tooltip, "Bubble", "ui/bubble", {.size = {228.0F, 92.0F}, .pivot = Anchor::Right}).Object();
     AddImage(bubble, "Tail", "ui/bubble_tail", {.at = {10.0F, 0.0F}, .anchor = Anchor::Right}).Object().rotation =
         -90.0F;
-    AddCaption(bubble, "Text", "hud.rage_tooltip", Inside(bubble, {16.0F, 10.0F}), InkText(26.0F));
-    tooltip.Add<Animator>().AddState("Nudging", Clip(0.8F).Loop().MoveX(bubble, Curve::Swing(0.0F, -12.0F, 0.8F)));
+    AddCaption(bubble, "Text", "hud.rage_tooltip", Inside(bubble, {16.0F, 10.0F}), InkText(25.0F));
+    tooltip.Add<Animator>().AddState("Nudging", Clip(0.8F).Loop().MoveX(bubble, Curve::Swing(0.0F, -10.0F, 0.8F)));
     tooltip.SetActive(false);
     return tooltip;
 }
