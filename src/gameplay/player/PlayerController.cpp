@@ -225,7 +225,7 @@ void PlayerController::OnDefeatedByEnemy() {
     if (std::exchange(_stopChopping, true)) {
         return;
     }
-    if (TutorialManager::Instance->CurStep() == TutorialStepEnum::FIGHT_THE_LAST_ENEMY) {
+    if (TutorialManager::Instance->InOpeningFight()) {
         StartRoutine(ShowIntroDefeat());
     } else {
         PopupManager::Instance->gameOverPopup->Show();

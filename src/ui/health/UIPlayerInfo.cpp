@@ -22,7 +22,7 @@ namespace {
 // The opening fight has damage figures of its own.
 double ShownDamage() {
     const double damage = Saved().weaponDamage + CustomizeManager::Instance->CriticalDamageBonus();
-    if (TutorialManager::Instance->CurStep() != TutorialStepEnum::FIGHT_THE_LAST_ENEMY) {
+    if (!TutorialManager::Instance->InOpeningFight()) {
         return damage;
     }
     const int level = Saved().curLevel;

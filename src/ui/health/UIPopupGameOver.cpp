@@ -42,7 +42,7 @@ void UIPopupGameOver::OnAdLoaded(AdType /*adType*/) {
 
 void UIPopupGameOver::CheckForAd() {
     const bool hasSkipit = AdsManager::HasSkipit();
-    continuePlayingButton->SetActive(TutorialManager::Instance->CurStep() != TutorialStepEnum::FIGHT_THE_LAST_ENEMY &&
+    continuePlayingButton->SetActive(!TutorialManager::Instance->InOpeningFight() &&
                                      AdsManager::Instance->CanTakeOffer());
     freeIconSkip->SetActive(hasSkipit);
     adIcon->SetActive(!hasSkipit);
