@@ -44,7 +44,7 @@ SceneObject& AddCollectedEffect(SceneObject& root) {
 }  // namespace
 
 void BuildChainsawPickup(GameScene& scene) {
-    SceneObject& root = kit::AddGroup(scene.mainHud, "ChainsawPickup", kit::FromCorner({390.0F, 1038.0F}));
+    SceneObject& root = kit::AddGroup(scene.mainHud, "ChainsawPickup", kit::FromCorner({345.0F, 940.0F}));
     root.SetActive(false);
     auto& pickup = root.Add<ChainsawController>();
     pickup.objectChainsaw = AddChainsaw(root, Call(pickup, &ChainsawController::Activate));

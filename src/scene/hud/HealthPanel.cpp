@@ -9,6 +9,7 @@
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
 #include "scene/kit/Theme.h"
+#include "scene/world/Player.h"
 #include "ui/health/UIMedicHp.h"
 #include "ui/health/UIPlayerInfo.h"
 
@@ -60,7 +61,9 @@ Clip Healing(SceneObject& medic, SceneObject& offer, Action onFinished) {
 }
 
 void AddMedic(GameScene& scene) {
-    SceneObject& root = kit::AddGroup(scene.mainHud, "Medic", kit::FromCorner({66.0F, 520.0F}));
+    SceneObject& post = kit::AddGroup(scene.mainHud, "AidPost", kit::FromCorner({68.0F, 526.0F}));
+    FadeInUpgradeView(scene, post);
+    SceneObject& root = kit::AddGroup(post, "Medic");
     root.SetActive(false);
     auto& medic = root.Add<UIMedicHp>();
 

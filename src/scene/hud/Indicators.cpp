@@ -9,6 +9,7 @@
 #include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
+#include "scene/world/Player.h"
 #include "ui/hud/UICoinsIndicator.h"
 #include "ui/hud/UIDamageIndicator.h"
 #include "ui/hud/UIKillStreak.h"
@@ -122,6 +123,7 @@ Indicator& AddGauge(SceneObject& row, std::string name, std::string_view icon, C
 void BuildIndicators(GameScene& scene) {
     scene.game.uINotificationCenter = AddHintLine(scene.mainHud);
     scene.game.uiKillStreak = AddKillStreak(scene.mainHud);
+    FadeInUpgradeView(scene, scene.game.uiKillStreak->Object());
 
     SceneObject& row = AddLayout(scene.mainHud, "Gauges", FromCorner({515.0F, 376.0F}, {150.0F, 70.0F}),
                                  {.flow = Layout::Flow::Row, .spacing = 8.0F, .justify = 1.0F});

@@ -1,5 +1,6 @@
 #include "scene/world/Player.h"
 
+#include <string>
 #include <utility>
 
 #include "core/utility/AnimationHash.h"
@@ -25,17 +26,23 @@ namespace {
 
 constexpr Vec2 SoldierFeet{170.0F, 980.0F};
 constexpr Vec2 ShadowFeet{110.0F, 950.0F};
-constexpr Vec2 DronePlace{290.0F, 570.0F};
+constexpr Vec2 DronePlace{345.0F, 676.0F};  // under his speech bubble
 // Brings the fighters' feet just above the upgrade sheet.
-constexpr float UpgradeViewDrop = 335.0F;
+constexpr float UpgradeViewDrop = 322.0F;
+
+// Gives the animator's last layer a state for the fight and one that holds the pose while the upgrade sheet is up.
+void AddUpgradeView(Animator& animator, const std::string& subject, Clip pose) {
+    constexpr float panTime = 0.2F;
+    const AnimatorId fight(subject + "InFight");
+    const AnimatorId upgrades(subject + "InUpgradeView");
+    animator.AddState(fight).When(AnimationHash::Upgrade, true, upgrades, panTime);
+    animator.AddState(upgrades, std::move(pose)).When(AnimationHash::Upgrade, false, fight, panTime);
+}
 
 void AddCamera(GameScene& scene) {
-    constexpr float panTime = 0.2F;
     SceneObject& eye = scene.managers.AddChild("Camera");
     auto& animator = eye.Add<Animator>();
-    animator.AddState("Fight").When(AnimationHash::Upgrade, true, "UpgradeView", panTime);
-    animator.AddState("UpgradeView", Clip().MoveY(eye, UpgradeViewDrop))
-        .When(AnimationHash::Upgrade, false, "Fight", panTime);
+    AddUpgradeView(animator, eye.name, Clip().MoveY(eye, UpgradeViewDrop));
     eye.Add<CameraShake>().SetEnabled(false);
     eye.Add<Camera>().stage = scene.stage;
     eye.Add<CameraController>().animator = animator;
@@ -96,6 +103,11 @@ void BuildPlayer(GameScene& scene) {
     AddShadow(scene);
     AddDrone(scene);
     AddSoldier(scene);
+}
+
+void FadeInUpgradeView(GameScene& scene, SceneObject& display) {
+    AddUpgradeView(scene.game.virtualCameraObject->Find<Animator>()->AddLayer(), display.name,
+                   Clip().Alpha(display, 0.0F));
 }
 
 }  // namespace scrapline

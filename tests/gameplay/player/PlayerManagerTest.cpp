@@ -1,7 +1,7 @@
+#include "data/GameData.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerManager.h"
 #include "gameplay/player/WardrobeController.h"
-#include "data/GameData.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Image.h"
 #include "support/SoldierTest.h"
@@ -16,7 +16,8 @@ protected:
     void MakeTalkative() {
         Set("bubble_min_time", "1");
         Set("bubble_max_time", "1");
-        Configure("/game_data/speech", R"([["Quiet today.", "Far too quiet, if you ask me, which nobody ever does."]])");
+        Configure("/game_data/speech",
+                  R"([["Quiet today.", "Far too quiet, if you ask me, which nobody ever does."]])");
     }
 };
 

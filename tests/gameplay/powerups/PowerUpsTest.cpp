@@ -1,13 +1,13 @@
 #include "data/PrestigeUpgradeId.h"
 #include "gameplay/GameManager.h"
-#include "gameplay/powerups/CompanionController.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerManager.h"
+#include "gameplay/powerups/CompanionController.h"
 #include "platform/animation/Camera.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
-#include "ui/hud/UISideButtons.h"
 #include "support/SoldierTest.h"
+#include "ui/hud/UISideButtons.h"
 
 namespace scrapline {
 namespace {

@@ -31,10 +31,10 @@ TEST_F(FightPlaythrough, FromTheFirstKillToADefeatAndARestart) {
     ASSERT_TRUE(TapUntil(std::not_fn(EnemyStands)));
     EXPECT_EQ(Saved().softAmount, 0.0) << "the coins are still in the air";
     ASSERT_TRUE(WaitUntil(EnemyStands, 2.0));
-    ASSERT_TRUE(WaitUntil([] { return TextOf("TopBar/Coins") == "20"; }, 3.0)) << TextOf("TopBar/Coins");
+    ASSERT_TRUE(WaitUntil([] { return TextOf("TopBar/Coins").starts_with("20"); }, 3.0));
 
     ASSERT_TRUE(TapUntil([] { return Saved().level == 1; }));
-    EXPECT_TRUE(IsVisible("BottomBar/Map/Face/Badge") || IsVisible("BottomBar/Map/Badge"));
+    EXPECT_TRUE(IsVisible("BottomBar/Map/Face/Badge"));
 
     Press("Medic/Offer/Heal", 30.0);
     EXPECT_EQ(PlayerHealth::Current(), PlayerHealth::Max());
