@@ -2,8 +2,6 @@
 
 #include "core/popups/PopupManager.h"
 #include "core/utility/AnimationHash.h"
-#include "core/utility/Misc.h"
-#include "data/SaveData.h"
 #include "data/SettingsData.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
@@ -11,12 +9,12 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "platform/animation/Animator.h"
 #include "ui/map/UIPopupMap.h"
+#include "ui/rewards/UIButtonCompanions.h"
 
 namespace scrapline {
 
 void CompanionController::Setup() {
-    const auto* record = FindFirst(Saved().companionsSaveData, &CompanionSaveData::companionType, companionType);
-    const bool present = record != nullptr && record->purchased && !PopupManager::Instance->mapPopup->IsOpen();
+    const bool present = UIButtonCompanions::IsPurchased(companionType) && !PopupManager::Instance->mapPopup->IsOpen();
     SetActive(present);
     if (present) {
         StartShooting();
