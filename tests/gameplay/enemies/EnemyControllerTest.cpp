@@ -1,3 +1,4 @@
+#include "gameplay/enemies/UIEnemyInfo.h"
 #include "gameplay/player/PlayerHealth.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -76,6 +77,22 @@ TEST_F(EnemyControllerTest, AShieldThatIsTooStrongSaysSoUntilABlowGetsThrough) {
     Saved().weaponDamage = 13.0;
     Shoot();
     EXPECT_FALSE(IsVisible("ShieldNotice"));
+}
+
+TEST_F(EnemyControllerTest, ThePanelCatchesUpWithWhatChangedWhileItWasHidden) {
+    PatchLevels(R"({"hp": 3000000})");
+    save.weaponDamage = 500000.0;
+    StartFight();
+    Shoot();
+    EXPECT_EQ(TextOf("EnemyPanel/Health"), "2.5 M/3 M");
+
+    UIEnemyInfo& panel = *EnemyManager::Instance->enemyInfo;
+    panel.SetActive(false);
+    Slay();
+    Saved().softResetTradingValue = 100.0;
+    panel.SetActive(true);
+    EXPECT_EQ(TextOf("EnemyPanel/Kills"), "1");
+    EXPECT_EQ(TextOf("EnemyPanel/Reward"), "16");
 }
 
 TEST_F(EnemyControllerTest, MoreThanThirtyBlowsOnOneEnemyCallTheGunWeak) {
