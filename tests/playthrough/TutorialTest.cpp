@@ -4,7 +4,6 @@
 #include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/widgets/Button.h"
 #include "progression/upgrades/UpgradeHelper.h"
 #include "support/GameTest.h"
 
@@ -199,15 +198,19 @@ TEST_F(TutorialTest, ThePointerLeadsBackFromAWrongTabAndFromClosedDialogs) {
     FollowToTheEnd();
 }
 
-TEST_F(TutorialTest, ThePointerDoesNotHangOverAnotherDialog) {
+TEST_F(TutorialTest, ThePointerAndTheBubbleDoNotHangOverAnotherDialog) {
     StartAfter({1, 2}, 500.0);
-    ExpectPointerOn("BottomBar/Upgrades");
-    auto& settings = *ObjectNamed("TopBar/Settings").Find<Button>();
-    settings.onClick();
-    Step(2);
+    Press("BottomBar/Upgrades");
+    ExpectPointerOn("MaxDamage/Buy");
+    Away(3600.0);
+    ASSERT_TRUE(WaitUntil([] { return IsVisible("WelcomeBackDialog/Panel"); }));
+    Step();
     EXPECT_FALSE(IsVisible(Hand));
-    Press("SettingsDialog/Panel/Close");
-    ExpectPointerOn("BottomBar/Upgrades");
+    EXPECT_FALSE(IsVisible("Tutorial/Bubble"));
+    Press("WelcomeBackDialog/Panel/Choices/Claim");
+    Press("RewardDialog/Panel/Claim");
+    ExpectPointerOn("MaxDamage/Buy");
+    EXPECT_TRUE(IsVisible("Tutorial/Bubble"));
 }
 
 TEST_F(TutorialTest, APlayerWithoutCoinsCanEarnThemInEitherStep) {
@@ -234,11 +237,32 @@ TEST_F(TutorialTest, AStepThatIsAlreadyDoneEndsAsItsDialogOpens) {
     EXPECT_FALSE(PopupManager::Instance->IsAnyPopupOpen());
 }
 
+TEST_F(TutorialTest, FinishingAStepOverAndOverSkipsNothing) {
+    StartAfter({1}, 500.0);
+    FollowToStep(Lesson::TAP_MORE_TIMES);
+    for (int coin = 0; coin < 20 && CurStep() == Lesson::TAP_MORE_TIMES; ++coin) {
+        TutorialManager::Instance->FinishStep(true);
+        Step(10);
+    }
+    EXPECT_THAT(Saved().tutorialStep, ElementsAre(1, 2));
+    FollowToTheEnd();
+    EXPECT_EQ(Saved().persistentData.upgrades, 9);
+}
+
+TEST_F(TutorialTest, AnyFiveSavedIdsCountAsAFinishedTutorial) {
+    StartAfter({1, 7, 7, -3, 99}, 0.0);
+    Wait(2.0);
+    EXPECT_EQ(CurStep(), 0);
+    EXPECT_TRUE(CanPress("TopBar/Settings"));
+}
+
 TEST_F(TutorialTest, PressingAnythingAtRandomStillGetsThrough) {
-    for (const std::uint64_t seed : {1U, 2U, 3U}) {
+    for (const std::uint64_t seed : {1U, 2U, 3U, 4U}) {
         Random random(seed);
-        StartAfter({1}, 480.0);
-        for (int move = 0; move < 4000 && CurStep() != Lesson::GOOD_LUCK; ++move) {
+        Configure("/game_data/settings/first_enemy_special_test", seed == 3 ? "true" : "false");
+        Configure("/game_data/settings/all_items_unlocked", seed == 4 ? "true" : "false");
+        Start(SaveData());
+        for (int move = 0; move < 8000 && CurStep() != Lesson::GOOD_LUCK; ++move) {
             std::vector<Vec2> choices = UsableControls();
             choices.push_back(Fight);
             Tap(choices[random.Index(choices.size())]);

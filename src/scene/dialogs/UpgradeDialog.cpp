@@ -8,6 +8,7 @@
 #include "scene/GameScene.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
+#include "ui/hud/UIKillStreak.h"
 #include "ui/hud/UISideButtons.h"
 
 namespace scrapline {
@@ -37,6 +38,18 @@ constexpr std::array WeaponStats{Stat{UpgradeType::MaxDamage, "max_damage"}, Sta
                                  Stat{UpgradeType::Blacksmith, "blacksmith"}, Stat{UpgradeType::Luck, "luck"}};
 constexpr std::array SoldierStats{Stat{UpgradeType::Fitness, "fitness"}, Stat{UpgradeType::Trading, "trading"},
                                   Stat{UpgradeType::Health, "health"}};
+
+// Keeps a display out of sight while this object is active, without stopping it.
+class HideMeanwhile : public Component {
+public:
+    explicit HideMeanwhile(SceneObject& display) : _display(display) {}
+
+private:
+    void OnEnable() override { _display->hidden = true; }
+    void OnDisable() override { _display->hidden = false; }
+
+    Handle<SceneObject> _display;
+};
 
 void AnimateSheet(UIPopup& popup, SceneObject& sheet) {
     constexpr float rising = 0.24F;
@@ -177,6 +190,8 @@ void BuildUpgradeDialog(GameScene& scene) {
     scene.popups.upgradePopup = popup;
     SceneObject& sheet = AddPanel(root, "Panel", FromTop({0.0F, SheetTop + SheetSize.y / 2.0F}, SheetSize));
     AnimateSheet(popup, sheet);
+    // The camera lifts the soldier's face to where the streak is.
+    root.Add<HideMeanwhile>(scene.game.uiKillStreak->Object());
     AddHeader(popup, sheet);
     AddPage(scene, sheet, "Weapon", *popup.weaponToggle, WeaponStats);
     SceneObject& soldierPage = AddPage(scene, sheet, "Soldier", *popup.soldierToggle, SoldierStats);

@@ -21,24 +21,31 @@ using namespace kit;
 // Where the pointer asks for taps until a step moves it to a control.
 constexpr Vec2 OnTheEnemy{500.0F, 900.0F};
 
-// Turns the hand to come from above where it would leave the screen, and hides the pointer while a dialog or a cutscene
-// lies over what it points at.
-class PointerPoser : public Component {
+Vec2 CanvasPositionOf(const SceneObject& object) {
+    return WorldToCanvas(object.WorldPosition());
+}
+
+// The overlay lies over every dialog, so its parts hide while anything but the fight or one of their own subjects is
+// under them.
+class HideOverStrangers : public Component {
 public:
-    PointerPoser(SceneObject& arm, std::vector<Handle<SceneObject>> targets)
-        : _arm(arm), _targets(std::move(targets)) {}
+    explicit HideOverStrangers(std::vector<Handle<SceneObject>> subjects) : _subjects(std::move(subjects)) {}
 
 private:
     void LateUpdate() override {
-        constexpr float lowestFromBelow = 1090.0F;
-        const Vec2 tip = WorldToCanvas(Object().WorldPosition());
-        _arm->rotation = tip.y > lowestFromBelow ? 190.0F : -25.0F;
-        const PointerTarget* under = Input::HitTest(tip).target;
-        Object().hidden = under != nullptr && std::ranges::count(_targets, Handle<SceneObject>(under->Object())) == 0;
+        const PointerTarget* under = Input::HitTest(CanvasPositionOf(Object())).target;
+        Object().hidden = under != nullptr && std::ranges::count(_subjects, Handle<SceneObject>(under->Object())) == 0;
     }
 
-    Handle<SceneObject> _arm;
-    std::vector<Handle<SceneObject>> _targets;
+    std::vector<Handle<SceneObject>> _subjects;
+};
+
+// Turns the hand to come from above where it would leave the screen.
+class KeepHandOnScreen : public Component {
+    void LateUpdate() override {
+        constexpr float lowestFromBelow = 1120.0F;
+        Object().rotation = CanvasPositionOf(Object()).y > lowestFromBelow ? 190.0F : -25.0F;
+    }
 };
 
 std::vector<Handle<SceneObject>> PointerTargets(const GameScene& scene) {
@@ -60,7 +67,8 @@ SceneObject& AddPointer(SceneObject& overlay, const GameScene& scene) {
     ripple.color = Cream;
     SceneObject& arm = AddGroup(pointer, "Arm");
     SceneObject& hand = AddImage(arm, "Hand", "ui/pointer", {.at = {0.0F, 10.0F}, .pivot = Anchor::Top}).Object();
-    pointer.Add<PointerPoser>(arm, PointerTargets(scene));
+    arm.Add<KeepHandOnScreen>();
+    pointer.Add<HideOverStrangers>(PointerTargets(scene));
     pointer.Add<Animator>().AddState(
         "Tapping", Clip(period)
                        .Loop()
@@ -72,13 +80,14 @@ SceneObject& AddPointer(SceneObject& overlay, const GameScene& scene) {
 }
 
 // Over the upgrade sheet, beside the soldier, whose advice it is.
-void AddTalkBubble(TutorialController& controller) {
+void AddTalkBubble(TutorialController& controller, Handle<SceneObject> upgradeDialog) {
     SceneObject& bubble =
         AddImage(controller.Object(), "Bubble", "ui/bubble", FromCorner({496.0F, 460.0F}, {420.0F, 190.0F})).Object();
     AddImage(bubble, "Tail", "ui/bubble_tail", {.at = {-10.0F, -20.0F}, .anchor = Anchor::Left}).Object().rotation =
         90.0F;
     controller.bubbleTalkText = AddLabel(bubble, "Text", Inside(bubble, {22.0F, 16.0F}), InkText(28.0F));
     bubble.Add<Animator>().AddState("Opening", PopIn(bubble));
+    bubble.Add<HideOverStrangers>(std::vector{std::move(upgradeDialog)});
     bubble.SetActive(false);
     controller.bubbleTalkObject = bubble;
 }
@@ -113,7 +122,7 @@ void BuildTutorial(GameScene& scene, HudParts& hud) {
     tutorial.tutorialObjects = StepRestrictions(hud);
 
     auto& controller = AddLayer(scene.guidance, "Tutorial").Add<TutorialController>();
-    AddTalkBubble(controller);
+    AddTalkBubble(controller, scene.popups.upgradePopup->Object());
     controller.pointerUI = AddPointer(controller.Object(), scene);
     controller.SetActive(false);
     tutorial.tutorialController = controller;
