@@ -93,7 +93,7 @@ private:
             }
             pen += _advances[index];
             if (IsGap(index)) {
-                if (line.end > begin) {
+                if (line.end > begin && !SeparatesDigits(index)) {
                     lastBreak = {line, index + 1};
                 }
                 continue;
@@ -108,6 +108,14 @@ private:
             }
         }
         return {line, _symbols.size()};
+    }
+
+    // The groups of a number such as "3 000" stay on one line.
+    [[nodiscard]] bool SeparatesDigits(std::size_t index) const {
+        const auto isDigit = [this](std::size_t at) {
+            return at < _symbols.size() && _symbols[at].code >= U'0' && _symbols[at].code <= U'9';
+        };
+        return index > 0 && isDigit(index - 1) && isDigit(index + 1);
     }
 
     // A minus sign stays with its number.

@@ -34,7 +34,7 @@ TEST(TextLayout, LinesBreakWhereAReaderExpects) {
     const std::pair<const char*, const char*> cases[] = {
         {"ab cd ef", "abcd|ef"},      {"abcde   fg", "abcde|fg"},   {"a\nb", "a|b"},
         {"ab 1\u00A0000", "ab|1000"}, {"ab 1\u202F000", "ab|1000"}, {"abc-def", "abc-|def"},
-        {"abc -123", "abc|-123"},     {"abcdefg", "abcde|fg"}};
+        {"abc -123", "abc|-123"},     {"abcdefg", "abcde|fg"},      {"ab 1 000", "ab|1000"}};
     for (const auto& [text, lines] : cases) {
         EXPECT_EQ(Lines(Lay(text, {50, 100}, true)), lines) << text;
     }
