@@ -127,6 +127,7 @@ void BuildIndicators(GameScene& scene) {
 
     SceneObject& row = AddLayout(scene.mainHud, "Gauges", FromCorner({515.0F, 376.0F}, {150.0F, 70.0F}),
                                  {.flow = Layout::Flow::Row, .spacing = 8.0F, .justify = 1.0F});
+    FadeInUpgradeView(scene, row);
     PlayerController& player = *scene.player.playerController;
     player.coinsIndicator = AddGauge<UICoinsIndicator>(row, "CoinGauge", "icons/coins_2x", CoinColor);
     player.damageIndicator = AddGauge<UIDamageIndicator>(row, "DamageGauge", "icons/damage_2x", Danger);

@@ -8,6 +8,7 @@
 #include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/SkipitMark.h"
+#include "scene/world/Player.h"
 #include "services/ads/AdsController.h"
 #include "services/ads/UIAdBasic.h"
 #include "services/ads/UIAdWheel.h"
@@ -111,6 +112,7 @@ UIAdWheel& AddWheelOffer(SceneObject& area) {
 
 void BuildOffers(GameScene& scene) {
     SceneObject& area = AddLayer(scene.mainHud, "Offers");
+    FadeInUpgradeView(scene, area);
     auto& controller = scene.managers.AddChild("AdsController").Add<AdsController>();
     controller.adBasic = AddBasicOffer(area);
     controller.adWheel = AddWheelOffer(area);

@@ -9,6 +9,7 @@
 #include "scene/hud/HudParts.h"
 #include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"
+#include "scene/world/Player.h"
 #include "ui/hud/UILeaderboard.h"
 
 namespace scrapline {
@@ -84,6 +85,7 @@ void BuildPrestigeDisplay(GameScene& scene) {
     // Not in the container, which is switched in answer to the very events that this listens to.
     display.Object().Add<UIPrestigePoints>();
     scene.game.buttonLeaderboard = AddLeaderboardButton(scene.hud);
+    FadeInUpgradeView(scene, *scene.game.buttonLeaderboard);
 }
 
 }  // namespace scrapline
