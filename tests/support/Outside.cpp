@@ -29,8 +29,14 @@ struct SteeredFiles final : Wrapper<Files> {
     [[nodiscard]] const std::string& DataFolder() const override { return real.DataFolder(); }
     [[nodiscard]] bool Exists(const std::string& path) const override { return real.Exists(path); }
     [[nodiscard]] std::string Read(const std::string& path) const override { return real.Read(path); }
-    void Rename(const std::string& from, const std::string& to) override { real.Rename(from, to); }
     void Remove(const std::string& path) override { real.Remove(path); }
+
+    void Rename(const std::string& from, const std::string& to) override {
+        if (outside.renamesFail) {
+            throw std::system_error(std::make_error_code(std::errc::permission_denied), from);
+        }
+        real.Rename(from, to);
+    }
 
     void Write(const std::string& path, std::string_view bytes) override {
         if (outside.writesFail) {

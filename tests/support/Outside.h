@@ -37,6 +37,7 @@ public:
     bool signInFails = false;
     // Only the game's own writes fail, not those of the local services.
     bool writesFail = false;
+    bool renamesFail = false;
     // No ad is ready, and loads come to nothing.
     bool noAds = false;
     bool adFailsToDisplay = false;

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "core/popups/PopupManager.h"
+#include "data/Config.h"
+#include "data/Shortcuts.h"
+#include "gameplay/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Dropdown.h"
+#include "support/GameTest.h"
+#include "ui/settings/UIPopupSettings.h"
+
+namespace scrapline {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class SettingsTest : public GameTest {
+protected:
+    [[nodiscard]] SaveData LongRun() const {
+        SaveData save = TutorialDone();
+        save.level = 9;
+        save.softAmount = 5000.0;
+        save.gemsAmount = 14.0;
+        save.hardAmount = 7.0;
+        save.prestigeAmount = 41.0;
+        save.prestigeAmountToClaim = 9.0;
+        save.softResetTradingValue = 30.0;
+        save.weaponDamage = 12.0;
+        save.timeTotal = 5000.0F;
+        save.skipitIntroductionDone = true;
+        save.allowMusic = save.allowSound = false;
+        save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 11, .value = 12.0}};
+        return save;
+    }
+
+    void Open() {
+        Press("TopBar/Settings");
+        Wait(0.3);
+    }
+
+    void Close() {
+        Press("SettingsDialog/Panel/Close");
+        Wait(0.3);
+    }
+
+    // What a reset of `LongRun` must leave.
+    static void ExpectStartedOver(const SaveData& save, double tradingBonus) {
+        EXPECT_EQ(save.softResetTradingValue, tradingBonus);
+        EXPECT_EQ(save.level, 0);
+        EXPECT_EQ(save.softAmount, 0.0);
+        EXPECT_EQ(save.weaponDamage, 10.0);
+        EXPECT_EQ(save.prestigeAmount, 50.0);
+        EXPECT_EQ(save.prestigeAmountToClaim, 0.0);
+        EXPECT_EQ(save.gemsAmount, 14.0);
+        EXPECT_EQ(save.hardAmount, 7.0);
+        EXPECT_GE(save.timeTotal, 5000.0F);
+        EXPECT_EQ(save.persistentData.softResets, 1);
+        EXPECT_FALSE(save.allowMusic);
+        EXPECT_FALSE(save.allowSound);
+    }
+};
+
+TEST_F(SettingsTest, EachSwitchActsAtOnceAndIsRemembered) {
+    Start(TutorialDone());
+    Open();
+    EXPECT_EQ(Engine::Current().targetFrameRate, 60);
+    const std::array<std::string, 4> switches{"Panel/Music", "Panel/Sound", "Panel/Performance", "Panel/Speech"};
+    for (std::size_t pressed = 0; pressed < switches.size(); ++pressed) {
+        Press(switches[pressed]);
+        EXPECT_TRUE(IsVisible(switches[pressed] + "/Off"));
+        EXPECT_FALSE(IsVisible(switches[pressed] + "/On"));
+        EXPECT_FALSE(Saved().allowMusic);
+        EXPECT_EQ(Saved().allowSound, pressed < 1);
+        EXPECT_EQ(Engine::Current().targetFrameRate, pressed < 2 ? 60 : -1);
+        EXPECT_EQ(Saved().allowDwarfSpeech, pressed < 3);
+    }
+
+    Restart();
+    EXPECT_EQ(Engine::Current().targetFrameRate, -1);
+    Open();
+    for (const std::string& name : switches) {
+        EXPECT_TRUE(IsVisible(name + "/Off")) << name;
+    }
+    Press("Panel/Performance");
+    EXPECT_EQ(Saved().performance, 60);
+}
+
+TEST_F(SettingsTest, EachNoticeShowsAtOneOpeningOnly) {
+    Configure("/game_data/settings/quests_feature_unlock", "3");
+    SaveData save = TutorialDone();
+    save.level = 3;
+    Start(save);
+    const auto noticesAtOpening = [this] {
+        Open();
+        const std::pair shown{IsVisible("Links/Badge"), IsVisible("SoftReset/Face/Badge")};
+        Close();
+        return shown;
+    };
+    EXPECT_EQ(noticesAtOpening(), std::pair(false, false));
+    Saved().level = 4;
+    EXPECT_EQ(noticesAtOpening(), std::pair(true, false));
+    Saved().prestigeEnabled = true;
+    EXPECT_EQ(noticesAtOpening(), std::pair(false, true));
+    EXPECT_EQ(noticesAtOpening(), std::pair(false, false));
+    EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
+}
+
+TEST_F(SettingsTest, TheLinksOpenTheirPagesAndTheLanguageListStaysHidden) {
+    Start(TutorialDone());
+    Open();
+    for (const char* link : {"Buttons/Photos", "Buttons/News", "Buttons/Chat"}) {
+        Press(link);
+    }
+    EXPECT_THAT(device.openedUrls,
+                testing::ElementsAre(Config::photo_profile_url, Config::social_page_url, Config::chat_invite_url));
+    EXPECT_FALSE(IsVisible("Panel/Language"));
+    EXPECT_EQ(PopupManager::Instance->settingsPopup->languageList->Options().size(), Settings().languages.size());
+}
+
+TEST_F(SettingsTest, TheDebugHandlersTripleABalanceOrStartIt) {
+    SaveData save = TutorialDone();
+    save.softAmount = 100.0;
+    Start(save);
+    UIPopupSettings& settings = *PopupManager::Instance->settingsPopup;
+    settings.DebugDoubleCoins();
+    EXPECT_EQ(Saved().softAmount, 300.0);
+    settings.DebugDoubleHards();
+    settings.DebugDoubleHards();
+    EXPECT_EQ(Saved().hardAmount, 3.0);
+}
+
+TEST_F(SettingsTest, ThePrestigeResetAsksFirstAndBringsWhatItsPreviewShows) {
+    Start(LongRun());
+    Open();
+    EXPECT_THAT(TextOf("Prestige/Points/Before"), StartsWith("41"));
+    EXPECT_THAT(TextOf("Prestige/Points/After"), StartsWith("50"));
+    EXPECT_THAT(TextOf("Prestige/Trading/Before"), StartsWith("30%"));
+    EXPECT_THAT(TextOf("Prestige/Trading/After"), StartsWith("42%"));
+
+    Press("Prestige/SoftReset");
+    Press("ConfirmationDialog/Panel/No");
+    Wait(0.3);
+    EXPECT_EQ(Saved().level, 9);
+    EXPECT_FALSE(IsVisible("ConfirmationDialog"));
+
+    Press("Prestige/SoftReset");
+    Press("ConfirmationDialog/Panel/Yes");
+    Wait(1.5);
+    EXPECT_TRUE(GameManager::Instance->AllowAttack());
+    Kill();
+    Start();
+    ExpectStartedOver(Saved(), 42.0);
+}
+
+TEST_F(SettingsTest, TheHardResetDropsTheTradingBonusWheneverThePlayerLeaves) {
+    for (int frames = 1; frames <= 3; ++frames) {
+        SCOPED_TRACE(frames);
+        Start(LongRun());
+        Open();
+        Press("Footer/HardReset");
+        Wait(0.3);
+        EXPECT_EQ(TextOf("ConfirmationDialog/Panel/Yes"), "yes");
+        PointerDown(CentreOf("ConfirmationDialog/Panel/Yes"));
+        Step();
+        PointerUp();
+        Step(frames - 1);
+        ASSERT_TRUE(WaitUntil([] { return Saved().level == 0; }, 0.1));
+        Away(1.0);
+        Quit();
+        ExpectStartedOver(SavedOnDisk(), 0.0);
+        EXPECT_LT(device.Now().SecondsSince(SavedOnDisk().lastSave), 2.0);
+    }
+}
+
+TEST_F(SettingsTest, TheOfferNearTheEndOfTheMapResetsWithoutAsking) {
+    SaveData save = LongRun();
+    save.level = save.curLevel = EnemyTemplateCount - 2;
+    save.weaponDamage = 1e40;
+    Start(save);
+    Wait(1.0);
+    Tap({360.0F, 700.0F});
+    ASSERT_TRUE(WaitUntil([] { return CanPress("SoftResetDialog/Panel/Restart"); }));
+    EXPECT_THAT(TextOf("SoftResetDialog/Panel/Restart"), HasSubstr("+9"));
+    EXPECT_THAT(TextOf("SoftResetDialog/Panel/Trading/After"), StartsWith("42%"));
+    Press("SoftResetDialog/Panel/Restart");
+    Wait(3.0);
+    ExpectStartedOver(SavedOnDisk(), 42.0);
+    EXPECT_FALSE(IsVisible("SoftResetDialog"));
+}
+
+}  // namespace
+}  // namespace scrapline
