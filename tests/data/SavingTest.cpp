@@ -29,6 +29,12 @@ protected:
         return save;
     }
 
+    // A new player is not saved before the tutorial has begun its second step.
+    void StartAndReachSaving() {
+        Start();
+        Wait(2.0);
+    }
+
     [[nodiscard]] bool IsWelcomedBack() {
         return WaitUntil([] { return IsVisible("WelcomeBackDialog"); }, 1.5);
     }
@@ -39,9 +45,8 @@ TEST_F(SavingTest, EachSampleSaveIsPlayedAndWrittenBack) {
         SCOPED_TRACE(name);
         const std::string bytes = FixtureFile("saves/" + name + ".dat");
         const SaveData sample = DecodeSave(bytes).value();
-        Configure("/game_data/settings/skip_tutorial", "true");
         folder.Write("q8.dat", bytes);
-        Start();
+        StartAndReachSaving();
         const SaveData live = Saved();
         Quit();
         SaveData written = SavedOnDisk();
@@ -56,7 +61,8 @@ TEST_F(SavingTest, EachSampleSaveIsPlayedAndWrittenBack) {
 TEST_F(SavingTest, TheRepairFillsGapsAndKeepsTheRest) {
     SaveData save = Veteran();
     save.upgradeSaveData.push_back({.upgradeType = UpgradeType::Trading, .level = 8, .value = 17.0});
-    save.equippedItemsSaveData = {{ItemCategory::Head, ValuesOf<ItemName>().at(1)}};
+    save.equippedItemsSaveData = {{ItemCategory::Head, ItemName::RedBandana}};
+    save.unlockedItems = {{.id = ItemName::RedBandana}};
     save.questSaveData = QuestSaveData{.questId = 3};
     save.questsSaveData = {{.questId = 1}, {.questId = 2}};
     save.mapLevel = 7;
@@ -74,7 +80,7 @@ TEST_F(SavingTest, TheRepairFillsGapsAndKeepsTheRest) {
     EXPECT_EQ(UpgradeHelper::Record(UpgradeType::Trading).value, 17.0);
     EXPECT_EQ(UpgradeHelper::Record(UpgradeType::Luck).value, 35.0);
     EXPECT_EQ(Saved().equippedItemsSaveData.size(), 6U);
-    EXPECT_NE(Saved().equippedItemsSaveData.at(ItemCategory::Head), ItemName::None);
+    EXPECT_EQ(Saved().equippedItemsSaveData.at(ItemCategory::Head), ItemName::RedBandana);
     EXPECT_EQ(Saved().mapLevel, 0);
     EXPECT_EQ(Saved().curLevel, std::ssize(Content().enemies.front()) - 1);
     EXPECT_EQ(Saved().level, 500);
@@ -103,12 +109,11 @@ TEST_F(SavingTest, ASaveOfAbsurdNumbersCanStillBePlayed) {
 }
 
 TEST_F(SavingTest, AnUnreadableSaveIsKeptBesideTheNewOne) {
-    Configure("/game_data/settings/skip_tutorial", "true");
     const std::string cutShort = EncodeSave(Veteran()).substr(0, 900);
     log.ExpectError("Error loading data - Serialization:\n");
     for (const std::string& bytes : {cutShort, std::string()}) {
         folder.Write("q8.dat", bytes);
-        Start();
+        StartAndReachSaving();
         Quit();
         EXPECT_EQ(SavedOnDisk().appStarts, 1);
     }
@@ -118,18 +123,17 @@ TEST_F(SavingTest, AnUnreadableSaveIsKeptBesideTheNewOne) {
     folder.Remove("q8.dat");
     folder.Write("q8.dat/inside", "a folder cannot be opened as a save");
     log.ExpectError("Error loading data - Exception:\n");
-    Start();
+    StartAndReachSaving();
     Quit();
     EXPECT_TRUE(folder.Has("q8.dat.unreadable.3/inside"));
 }
 
 TEST_F(SavingTest, AnUnreadableSaveThatCannotBeMovedIsNotWrittenOver) {
-    Configure("/game_data/settings/skip_tutorial", "true");
     folder.Write("q8.dat", "damaged");
     log.ExpectError("Error loading data");
     log.ExpectError("could not be saved");
     outside.renamesFail = true;
-    Start();
+    StartAndReachSaving();
     Away(1.0);
     EXPECT_EQ(folder.Read("q8.dat"), "damaged");
 
@@ -154,7 +158,7 @@ TEST_F(SavingTest, AFullDiskCostsNeitherTheOldSaveNorTheGame) {
 }
 
 TEST_F(SavingTest, TheTutorialSavesOnlyInItsSecondStep) {
-    for (const auto& [finished, saves] : {std::pair{std::vector<int>{}, false}, {{1}, true}, {{1, 2}, false}}) {
+    for (const auto& [finished, saves] : {std::pair{std::vector{1}, true}, {{1, 2}, false}}) {
         SaveData save = TutorialDone();
         save.tutorialStep = finished;
         Start(save);

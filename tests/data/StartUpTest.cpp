@@ -21,8 +21,7 @@ using testing::MatchesRegex;
 class StartUpTest : public GameTest {};
 
 TEST_F(StartUpTest, AnEmptyFolderGivesANewPlayerWhomTheNextStartContinues) {
-    PatchConfig(R"({"game_data": {"settings": {"start_coins": 70, "start_gems": 3, "player_hp": 640,
-                                               "skip_tutorial": true}}})");
+    PatchConfig(R"({"game_data": {"settings": {"start_coins": 70, "start_gems": 3, "player_hp": 640}}})");
     Start();
     EXPECT_NE(EnemyManager::Instance->FrontEnemy(), nullptr);
     EXPECT_FALSE(device.screenMaySleep);

@@ -5,6 +5,7 @@
 #include "core/popups/PopupManager.h"
 #include "platform/animation/Animator.h"
 #include "scene/GameScene.h"
+#include "scene/kit/ArriveLate.h"
 #include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
@@ -31,16 +32,12 @@ void AddStory(SceneObject& panel, std::string_view picture, std::string textKey,
 
 // A defeat comes in the middle of wild tapping, which must not make the player's choice for them.
 SceneObject& AddChoices(SceneObject& panel) {
-    constexpr float delay = 0.6F;
     constexpr float margin = 28.0F;
     const float height = panel.size.y - StoryBottom - margin;
     SceneObject& choices =
         kit::AddLayout(panel, "Choices", kit::FromTop({0.0F, StoryBottom + height / 2.0F}, {ButtonSize.x, height}),
                        {.spacing = 16.0F, .justify = 0.5F});
-    auto& animator = choices.Add<Animator>();
-    animator.AddState("Arriving", Clip(delay).Alpha(choices, {{0.25F, 0.0F}, {delay, 1.0F}}).Lock(choices))
-        .Then("Ready");
-    animator.AddState("Ready");
+    kit::ArriveLate(choices);
     return choices;
 }
 

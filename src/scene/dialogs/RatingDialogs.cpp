@@ -5,6 +5,7 @@
 #include "core/popups/PopupManager.h"
 #include "platform/widgets/TextField.h"
 #include "scene/GameScene.h"
+#include "scene/kit/ArriveLate.h"
 #include "scene/kit/Basics.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
@@ -29,11 +30,14 @@ void BuildQuestion(GameScene& scene) {
                {.size = 30.0F, .wrap = true});
 
     constexpr Vec2 buttonSize{272.0F, 100.0F};
-    AddButton(panel, "No", FromBottom({-144.0F, -78.0F}, buttonSize),
-              {.tone = Tone::Slate, .icon = "icons/thumb_down", .caption = "enjoying.no"},
-              Call(dialog.popup, &Popup::OnNoClick));
-    AddButton(panel, "Yes", FromBottom({144.0F, -78.0F}, buttonSize),
-              {.icon = "icons/thumb_up", .caption = "enjoying.yes"}, Call(dialog.popup, &Popup::OnYesClick));
+    const auto no = AddButton(panel, "No", FromBottom({-144.0F, -78.0F}, buttonSize),
+                              {.tone = Tone::Slate, .icon = "icons/thumb_down", .caption = "enjoying.no"},
+                              Call(dialog.popup, &Popup::OnNoClick));
+    const auto yes =
+        AddButton(panel, "Yes", FromBottom({144.0F, -78.0F}, buttonSize),
+                  {.icon = "icons/thumb_up", .caption = "enjoying.yes"}, Call(dialog.popup, &Popup::OnYesClick));
+    ArriveLate(no.object);
+    ArriveLate(yes.object);
     scene.popups.enjoyingGamePopup = dialog.popup;
 }
 

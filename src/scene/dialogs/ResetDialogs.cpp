@@ -3,6 +3,7 @@
 #include "core/popups/PopupManager.h"
 #include "scene/GameScene.h"
 #include "scene/dialogs/BeforeAfter.h"
+#include "scene/kit/ArriveLate.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
 #include "ui/settings/UIPopupConfirmationDialog.h"
@@ -32,10 +33,12 @@ void BuildConfirmation(GameScene& scene) {
         AddButton(panel, "No", FromBottom({-144.0F, -78.0F}, buttonSize),
                   {.tone = Tone::Blue, .icon = "icons/back", .label = true}, Call(popup, &Popup::OnNoClick))
             .label;
-    popup.yesButtonText =
+    const auto yes =
         AddButton(panel, "Yes", FromBottom({144.0F, -78.0F}, buttonSize),
-                  {.tone = Tone::Red, .icon = "icons/check", .label = true}, Call(popup, &Popup::OnYesClick))
-            .label;
+                  {.tone = Tone::Red, .icon = "icons/check", .label = true}, Call(popup, &Popup::OnYesClick));
+    // It lies over the button that opens the dialog, where a double click would land.
+    ArriveLate(yes.object);
+    popup.yesButtonText = yes.label;
     scene.popups.confirmationDialogPopup = popup;
 }
 
@@ -61,6 +64,8 @@ void BuildSoftResetOffer(GameScene& scene) {
     const auto restart = AddButton(panel, "Restart", FromBottom({0.0F, -82.0F}, {540.0F, 104.0F}),
                                    {.tone = Tone::Purple, .icon = "icons/restart", .label = true},
                                    Call(popup, &UIPopupSoftReset::OnRestart));
+    // The offer breaks into the fight, and nothing confirms it.
+    ArriveLate(restart.object, 1.2F);
     popup.restartButton = restart.control;
     popup.softResetButtonText = restart.label;
     scene.popups.softResetPopup = popup;

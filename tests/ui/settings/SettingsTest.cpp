@@ -138,7 +138,10 @@ TEST_F(SettingsTest, ThePrestigeResetAsksFirstAndBringsWhatItsPreviewShows) {
     EXPECT_THAT(TextOf("Prestige/Trading/Before"), StartsWith("30%"));
     EXPECT_THAT(TextOf("Prestige/Trading/After"), StartsWith("42%"));
 
-    Press("Prestige/SoftReset");
+    const Vec2 underBothButtons = CentreOf("Prestige/SoftReset") + Vec2{100.0F, -20.0F};
+    Tap(underBothButtons);
+    Wait(0.25);
+    Tap(underBothButtons);
     Press("ConfirmationDialog/Panel/No");
     Wait(0.3);
     EXPECT_EQ(Saved().level, 9);
@@ -159,7 +162,7 @@ TEST_F(SettingsTest, TheHardResetDropsTheTradingBonusWheneverThePlayerLeaves) {
         Start(LongRun());
         Open();
         Press("Footer/HardReset");
-        Wait(0.3);
+        Wait(0.7);
         EXPECT_EQ(TextOf("ConfirmationDialog/Panel/Yes"), "yes");
         PointerDown(CentreOf("ConfirmationDialog/Panel/Yes"));
         Step();
@@ -180,7 +183,10 @@ TEST_F(SettingsTest, TheOfferNearTheEndOfTheMapResetsWithoutAsking) {
     Start(save);
     Wait(1.0);
     Tap({360.0F, 700.0F});
-    ASSERT_TRUE(WaitUntil([] { return CanPress("SoftResetDialog/Panel/Restart"); }));
+    Wait(1.0);
+    ASSERT_TRUE(IsVisible("SoftResetDialog"));
+    EXPECT_FALSE(CanPress("SoftResetDialog/Panel/Restart"));
+    Wait(0.5);
     EXPECT_THAT(TextOf("SoftResetDialog/Panel/Restart"), HasSubstr("+9"));
     EXPECT_THAT(TextOf("SoftResetDialog/Panel/Trading/After"), StartsWith("42%"));
     Press("SoftResetDialog/Panel/Restart");
