@@ -61,7 +61,7 @@ Clip Healing(SceneObject& medic, SceneObject& offer, Action onFinished) {
 }
 
 void AddMedic(GameScene& scene) {
-    SceneObject& post = kit::AddGroup(scene.mainHud, "AidPost", kit::FromCorner({68.0F, 526.0F}));
+    SceneObject& post = kit::AddGroup(scene.mainHud, "AidPost", kit::FromCorner({74.0F, 526.0F}));
     FadeInUpgradeView(scene, post);
     SceneObject& root = kit::AddGroup(post, "Medic");
     root.SetActive(false);
@@ -72,10 +72,16 @@ void AddMedic(GameScene& scene) {
     glow.color = kit::Good;
     kit::Pulse(glow.Object(), 0.85F, 1.1F);
     const auto button = kit::AddButton(
-        offer, "Heal", {.size = {120.0F, 124.0F}},
+        offer, "Heal", {.size = {136.0F, 136.0F}},
         {.tone = kit::Tone::Green, .icon = "icons/medic", .label = true, .stacked = true, .textSize = 22.0F},
         Call(medic, &UIMedicHp::ClaimMedic));
     kit::Pulse(button.icon->Object(), 0.94F, 1.06F, 0.35F);
+    // A long price takes two lines, at the icon's expense.
+    button.icon->Object().size = Vec2{64.0F};
+    button.icon->Object().position.y = 40.0F;
+    button.label->Object().size.y = 52.0F;
+    button.label->Object().position.y = -30.0F;
+    button.label->style.wrap = true;
     medic.costText = button.label;
 
     Animator& animator = kit::AnimatePopUp(root, Call(medic, &UIMedicHp::Hide));
