@@ -61,7 +61,7 @@ Clip Healing(SceneObject& medic, SceneObject& offer, Action onFinished) {
 }
 
 void AddMedic(GameScene& scene) {
-    SceneObject& post = kit::AddGroup(scene.mainHud, "AidPost", kit::FromCorner({74.0F, 526.0F}));
+    SceneObject& post = kit::AddGroup(scene.mainHud, "AidPost", kit::FromCorner({74.0F, 550.0F}));
     FadeInUpgradeView(scene, post);
     SceneObject& root = kit::AddGroup(post, "Medic");
     root.SetActive(false);
