@@ -165,8 +165,12 @@ void DataManager::OnAppPause(bool paused) {
     if (paused) {
         if (AdsManager::Instance && !AdsManager::Instance->IsWatching()) {
             Leave();
+            _away = true;
         }
-    } else if (GameManager::Instance) {
+        return;
+    }
+    _away = false;
+    if (GameManager::Instance) {
         GameManager::Instance->DelayIdleReward();
     }
 }
@@ -322,7 +326,7 @@ void DataManager::SetupNotifications() {
 
 // The time away is measured from `lastSave`, so a save that moved it before the reward is offered would swallow it.
 bool DataManager::IsAbsenceUnpaid() const {
-    return !_playBegun || (GameManager::Instance && GameManager::Instance->IsIdleRewardDue());
+    return !_playBegun || _away || (GameManager::Instance && GameManager::Instance->IsIdleRewardDue());
 }
 
 }  // namespace scrapline

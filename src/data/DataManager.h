@@ -84,6 +84,7 @@ private:
     float _timeReward = 86400.0F;
     bool _dataLoaded = false;
     bool _playBegun = false;  // `DATA_LOADED` has been raised
+    bool _away = false;       // since a pause that saved; a minimised window can still be closed
     bool _doNotSave = false;
     bool _socialServicesAuthed = false;
 };

@@ -47,6 +47,15 @@ TEST_F(IdleRewardTest, AnHourAwayPaysTheSameByPauseAndByQuitAndOnlyOnce) {
     EXPECT_FALSE(IsWelcomedBack());
 }
 
+TEST_F(IdleRewardTest, ClosingAMinimisedWindowKeepsTheTimeThatItWasAway) {
+    StartFight();
+    SetMinimised(true);
+    device.secondsPassed += Hour;
+    Quit();
+    Start();
+    EXPECT_TRUE(IsWelcomedBack());
+}
+
 TEST_F(IdleRewardTest, OnlyMoreThanNinetySecondsArePaidAndOnlyUpToTheLimit) {
     Configure("/game_data/prestige_upgrades", R"([{"id": "idle_reward", "bonus_amount": [30], "cost": [1]}])");
     save.prestigeUpgradesSaveData = {{"idle_reward", 0}};

@@ -5,6 +5,8 @@
 
 namespace scrapline {
 
+using ScaleDirection = Oscillation::Direction;
+
 // Pulses its object.
 class ScaleAnimation : public Oscillation {
 private:

@@ -5,6 +5,7 @@
 namespace scrapline {
 
 enum class RotationAxis { X, Y, Z };
+using RotationDirection = Oscillation::Direction;
 
 // Swings its object between two angles, in degrees.
 class UIRotateAnimation : public Oscillation {

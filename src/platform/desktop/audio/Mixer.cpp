@@ -1,6 +1,7 @@
 #include "platform/desktop/audio/Mixer.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,9 @@ int FrameCount(std::span<const float> samples) {
     return static_cast<int>(samples.size()) / Speakers;
 }
 
+// Without a sound card, ALSA would print lines of its own into the log.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 void ReportSilence() {
     Log::Info("Running without sound: {}", SDL_GetError());
 }
@@ -39,6 +43,7 @@ void ReportSilence() {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    snd_lib_error_set_handler(IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         ReportSilence();
         return nullptr;

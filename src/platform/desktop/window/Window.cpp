@@ -71,10 +71,11 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-// The window shows only once it has its renderer, since making one may replace the native window.
 Window::Window(const std::string& title)
     : _window(OpenWindow(title), SDL_DestroyWindow),
-      _renderer(Checked(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer) {
+      _renderer(Checked(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer) {}
+
+void Window::Show() {
     SDL_ShowWindow(_window.get());
 }
 

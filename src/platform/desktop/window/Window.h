@@ -16,6 +16,8 @@ public:
     // Throws when there is no display.
     explicit Window(const std::string& title);
 
+    // It starts hidden, so that a start that fails does not flash a window.
+    void Show();
     // A picture that cannot be read is logged.
     void SetIcon(const std::string& pngPath);
 

@@ -39,6 +39,7 @@ public:
           _input(_window, _engine.GetInput()) {
         _window.SetIcon(app.iconPath);
         app.start(_engine);
+        _window.Show();
     }
 
     void Run() {
