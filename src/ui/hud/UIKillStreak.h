@@ -12,6 +12,9 @@ class Label;
 // that the widget can put itself away in answer to an event that it listens to.
 class UIKillStreak : public Component {
 public:
+    // The kills that the next reward takes.
+    [[nodiscard]] double Target() const;
+
     void UpdateKillStreak();
     void ClaimReward();
     void StreakEnded();
@@ -24,8 +27,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-
-    [[nodiscard]] double Target() const;
 
     EventSubscriptions _events{this};
     bool _claimed = false;
