@@ -43,7 +43,7 @@ TEST_F(QuestPlaythroughTest, AFinishedQuestWinsAnItemWhoseBonusActsOnceItIsWorn)
     Press("RewardBoxDialog/Panel/Box");
     Press("RewardBoxDialog/Panel/Box");
     EXPECT_EQ(TimesHeard("animation_presentbox_semi_open"), 2);
-    EXPECT_TRUE(Saved().unlockedItems.empty() && Saved().questsSaveData.empty());
+    EXPECT_TRUE(Saved().unlockedItems.empty());
 
     // An eager player goes on tapping while the crate bursts.
     const Vec2 box = CentreOf("RewardBoxDialog/Panel/Box");
@@ -65,6 +65,24 @@ TEST_F(QuestPlaythroughTest, AFinishedQuestWinsAnItemWhoseBonusActsOnceItIsWorn)
     Press("Content/Slippers");
     Press("WardrobeDialog/Panel/Close");
     EXPECT_NEAR(KillAndOpenTasks(), plainReward * 1.5, 1.0);
+}
+
+TEST_F(QuestPlaythroughTest, QuittingBeforeTheBoxIsOpenLeavesTheQuestToBeClaimedOnce) {
+    Configure("/game_data/settings/task_claim_money_reward_chance", "0");
+    SaveData save = TutorialDone();
+    save.questsEnabled = true;
+    save.questsSaveData = {{.questId = 1, .finished = true}};
+    Start(save);
+    for (const int taps : {2, 3}) {
+        Press("BottomBar/Tasks");
+        Press("Task1/Claim");
+        for (int tap = 0; tap < taps; ++tap) {
+            Press("RewardBoxDialog/Panel/Box");
+        }
+        Restart();
+    }
+    EXPECT_EQ(Saved().unlockedItems.size(), 1U);
+    EXPECT_TRUE(std::ranges::none_of(Saved().questsSaveData, &QuestSaveData::finished));
 }
 
 }  // namespace

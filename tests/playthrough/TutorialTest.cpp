@@ -4,6 +4,7 @@
 #include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "progression/upgrades/UpgradeHelper.h"
 #include "support/GameTest.h"
 
@@ -134,6 +135,27 @@ TEST_P(OpeningTest, TheLostFightLeavesAnOrdinaryNewPlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, OpeningTest, testing::Values("first_enemy_special_test", "all_items_unlocked"));
+
+TEST_F(TutorialTest, AKillBeforeTheFirstStepDoesNotCostThePlayerItsInstruction) {
+    Configure("/game_data/enemies/0/0/hp", "1");
+    Start();
+    FollowUntil([] { return Saved().persistentData.trees == 1; });
+    ASSERT_EQ(CurStep(), 0);
+    FollowToStep(Lesson::TAP_MORE_TIMES);
+    FollowUntil([kills = Saved().persistentData.trees] { return Saved().persistentData.trees > kills; });
+    EXPECT_TRUE(Shows("collect 500 coins"));
+}
+
+TEST_F(TutorialTest, TheOpeningsFirstLineDoesNotTalkOverTheLastEnemysArrival) {
+    PatchConfig(R"({"game_data": {"settings": {"first_enemy_special_test": true, "tut_first_enemy_to_kill": 2}}})");
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return CurStep() == Lesson::FIGHT_THE_LAST_ENEMY; }));
+    const double lineIsDue = Time::Game() + 2.0;
+    FollowUntil([] { return TutorialManager::Instance->FacesLastEnemy(); });
+    ASSERT_LT(Time::Game(), lineIsDue);
+    Wait(2.0);
+    EXPECT_TRUE(Shows(Translate("tut.fight_the_last_enemy_player_bubble_2")));
+}
 
 TEST_F(TutorialTest, QuittingInEachStepLeavesATutorialThatCanBeFinished) {
     Configure("/game_data/settings/first_enemy_special_test", "true");

@@ -39,10 +39,6 @@ int LastLevelOfFirstMap() {
     return static_cast<int>(Content().enemies.front().size()) - 1;
 }
 
-bool FacesLastEnemyInOpening() {
-    return TutorialManager::Instance->InOpeningFight() && Saved().curLevel == LastLevelOfFirstMap();
-}
-
 UISpeechBubble& PlayerBubble() {
     return *PlayerManager::Instance->playerController->uiSpeechBubble;
 }
@@ -187,7 +183,7 @@ EnemyController& EnemyManager::GetEnemy() {
 }
 
 Routine EnemyManager::SpawnWave(bool removeEnemies) {
-    if (FacesLastEnemyInOpening()) {
+    if (TutorialManager::Instance->FacesLastEnemy()) {
         TutorialManager::Instance->HidePointer();
         PlayerBubble().Hide();
         co_await Wait{0.01};
@@ -208,7 +204,7 @@ Routine EnemyManager::SpawnWave(bool removeEnemies) {
         EnemyController& enemy = GetEnemy();
         enemy.Show(*spawnPoints[i]);
         _activeEnemies.emplace_back(enemy);
-        if (i == 0 && FacesLastEnemyInOpening()) {
+        if (i == 0 && TutorialManager::Instance->FacesLastEnemy()) {
             ShowTimelineIntro(&CurrentLevel());
         }
         co_await SpawnGap;

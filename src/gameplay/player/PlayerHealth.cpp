@@ -8,18 +8,32 @@
 #include "progression/upgrades/UpgradeHelper.h"
 
 namespace scrapline {
+namespace {
+
+double UpgradeValue() {
+    return UpgradeHelper::Record(UpgradeType::Health).value;
+}
+
+double WithClothes(double health) {
+    return health + CustomizeManager::Instance->GetBonus(BonusType::HealthIncreased);
+}
+
+}  // namespace
 
 double PlayerHealth::Current() {
     return Saved().health + Extra();
 }
 
 double PlayerHealth::Max() {
-    return Settings().playerHp + Extra();
+    return MaxWith(UpgradeValue());
+}
+
+double PlayerHealth::MaxWith(double upgradeValue) {
+    return Settings().playerHp + WithClothes(upgradeValue);
 }
 
 double PlayerHealth::Extra() {
-    return UpgradeHelper::Record(UpgradeType::Health).value +
-           CustomizeManager::Instance->GetBonus(BonusType::HealthIncreased);
+    return WithClothes(UpgradeValue());
 }
 
 bool PlayerHealth::IsAtStake() {

@@ -7,6 +7,8 @@ namespace scrapline {
 struct PlayerHealth {
     [[nodiscard]] static double Current();
     [[nodiscard]] static double Max();
+    // What he could have if the Health upgrade had this value.
+    [[nodiscard]] static double MaxWith(double upgradeValue);
     // What the upgrade and the clothes add.
     [[nodiscard]] static double Extra();
     // Whether health is shown and blows take from it. In the opening fight it always is.

@@ -4,6 +4,7 @@
 #include "core/utility/ComponentExtensions.h"
 #include "core/utility/Misc.h"
 #include "data/DataManager.h"
+#include "data/GameData.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/player/PlayerController.h"
@@ -57,12 +58,16 @@ UISpeechBubble& SoldiersBubble() {
 
 }  // namespace
 
+bool TutorialManager::FacesLastEnemy() const {
+    return InOpeningFight() && Saved().curLevel == std::ssize(Content().enemies.front()) - 1;
+}
+
 void TutorialManager::FinishStep(bool continueWithNextStep) {
-    if (_curStep == 0) {
+    if (!_step) {
         return;
     }
     EnableObjects(_curStep);
-    MarkFinished(_curStep);
+    MarkFinished(_step->id);
     HideTutorial();
     if (continueWithNextStep) {
         StartTimerForTutorialInit();
@@ -88,6 +93,7 @@ void TutorialManager::CheckTutorialSteps(bool /*automatic*/) {
 }
 
 void TutorialManager::ExecuteTutorialStep(const TutorialStep& step) {
+    _step = step;
     _tutorialMode = !step.info;
     _curStep = step.id;
     SwitchOfferedButtons(step.id, true);
@@ -262,7 +268,10 @@ Routine TutorialManager::TimerForNextStep(float time) {
 
 Routine TutorialManager::ShowPlayerBubbleTut() {
     co_await Wait{FirstBubbleDelay};
-    SoldiersBubble().Setup("tut.fight_the_last_enemy_player_bubble_1");
+    // A quick player is past the enemy that this line is about, and the soldier is saying something else.
+    if (!FacesLastEnemy()) {
+        SoldiersBubble().Setup("tut.fight_the_last_enemy_player_bubble_1");
+    }
 }
 
 Routine TutorialManager::HidePlayerBubbleInSeconds(float seconds) {

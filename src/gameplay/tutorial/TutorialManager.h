@@ -6,6 +6,7 @@
 #include "gameplay/tutorial/TutorialStep.h"
 #include "platform/engine/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace scrapline {
@@ -45,6 +46,9 @@ public:
     [[nodiscard]] bool InPractice() const {
         return _curStep >= TutorialStepEnum::TAP_MORE_TIMES && _curStep <= TutorialStepEnum::MAKE_NEW_WEAPON;
     }
+
+    // The second half of the opening fight, once the player has been thrown to the end of the map.
+    [[nodiscard]] bool FacesLastEnemy() const;
 
     void FinishStep(bool continueWithNextStep);
     void StartTimerForTutorialInit();
@@ -96,6 +100,7 @@ private:
     EventSubscriptions _events{this};
     bool _tutorialMode = false;
     int _curStep = 0;
+    std::optional<TutorialStep> _step;  // the one started last
 };
 
 }  // namespace scrapline

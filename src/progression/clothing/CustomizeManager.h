@@ -47,9 +47,10 @@ public:
     // That quest's record while it is unfinished, otherwise null.
     [[nodiscard]] QuestSaveData* UnfinishedQuest(QuestType type) const;
     void StartNewQuest();
+    // Counts one more forge or chainsaw run towards the quest of that kind, and finishes it at its goal.
+    void CountDeed(QuestType type);
     void FinishQuest(int questId);
     void FinishQuest(QuestType type);
-    // Takes a claimed quest out of play. Its place stays empty until the reward is given.
     void RemoveQuest(int questId);
     void ClaimNewItemAndStartNewQuest();
 

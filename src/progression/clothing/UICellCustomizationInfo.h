@@ -7,6 +7,7 @@ namespace scrapline {
 
 class Image;
 class Label;
+class Toggle;
 
 // An item in the wardrobe's list. Pressing it puts the item on or takes it off.
 class UICellCustomizationInfo : public Component {
@@ -20,6 +21,7 @@ public:
     Required<Image> icon{this, "icon"};
     Required<SceneObject> notification{this, "notification"};
     Required<SceneObject> equipedObject{this, "equipedObject"};
+    Handle<Toggle> toggle;
 
 private:
     CustomizeItem _customizeItem;

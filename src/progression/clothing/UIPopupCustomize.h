@@ -25,6 +25,11 @@ public:
     RequiredTemplate<UICellCustomizationInfo> customizeInfoTemplate{this, "customizeInfoTemplate"};
     RequiredTemplate<SceneObject> noItemsTemplate{this, "noItemsTemplate"};
     Required<Label> containerTitleText{this, "containerTitleText"};
+    // Decoration that a scene may add.
+    Handle<Label> bubbleText;
+    Handle<Label> progressText;
+    Handle<SceneObject> progressObject;
+    Handle<SceneObject> questInfo;
 
 private:
     void OnEnable() override;

@@ -12,7 +12,7 @@ class Label;
 class UIPopupCustomizeInfo : public UIPopup {
 public:
     // With an item's `icon`, the name under which the icon manager has its picture.
-    static constexpr char IconPrefix[] = "customize_item_";
+    static constexpr char IconPrefix[] = "Images/Icons/customize_item_";
 
     // Shows the item's title and description as they are, untranslated.
     void Setup(const CustomizeItem& item);

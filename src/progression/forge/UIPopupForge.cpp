@@ -1,7 +1,6 @@
 #include "progression/forge/UIPopupForge.h"
 
 #include "core/audio/SoundManager.h"
-#include "core/popups/PopupManager.h"
 #include "core/text/NumberHelper.h"
 #include "core/utility/AnimationHash.h"
 #include "data/GameData.h"
@@ -17,7 +16,6 @@
 #include "platform/widgets/Label.h"
 #include "progression/WalletManager.h"
 #include "progression/clothing/CustomizeManager.h"
-#include "progression/clothing/UIPopupCustomize.h"
 #include "progression/prestige/UIPrestigeHud.h"
 #include "progression/upgrades/UpgradeHelper.h"
 #include "services/ads/AdsManager.h"
@@ -61,20 +59,6 @@ void ApplyFitnessPenalty() {
     const auto levelsBought = static_cast<float>(std::exchange(fitness.fitnessLevelDiffThreatCount, 0));
     Increment(fitness.levelDiff, -ToInt(std::ceil(levelsBought / 2.0F)));
     fitness.value = UpgradeHelper::GetFitnessValueForIndex(fitness.levelDiff);
-}
-
-void CountForgeForQuest() {
-    QuestSaveData* quest = CustomizeManager::Instance->UnfinishedQuest(QuestType::SUCCESSFULLY_FORGE);
-    if (quest == nullptr) {
-        return;
-    }
-    if (quest->currentValue < quest->goal) {
-        quest->currentValue += 1.0;
-        PopupManager::Instance->customizePopup->UpdateData();
-    }
-    if (quest->currentValue >= quest->goal) {
-        CustomizeManager::Instance->FinishQuest(QuestType::SUCCESSFULLY_FORGE);
-    }
 }
 
 }  // namespace
@@ -145,7 +129,7 @@ void UIPopupForge::CloseSuccessPopup() {
     SoundManager::Instance->UI_close.Post(*this);
     _animator->SetTrigger(AnimationHash::Close);
     GameManager::Instance->CheckRateUs();
-    CountForgeForQuest();
+    CustomizeManager::Instance->CountDeed(QuestType::SUCCESSFULLY_FORGE);
 }
 
 void UIPopupForge::CloseFailurePopup() {

@@ -10,6 +10,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 #include "platform/widgets/Button.h"
+#include "progression/clothing/UIPopupCustomize.h"
 #include "progression/quests/UIPopupTasks.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/UISideButtons.h"
@@ -118,15 +119,20 @@ void CustomizeManager::CheckNewEnemy(bool /*forceShow*/) {
 }
 
 void CustomizeManager::OnChainsawDeactivated() {
-    QuestSaveData* record = UnfinishedQuest(QuestType::USE_CHAINSAW);
+    CountDeed(QuestType::USE_CHAINSAW);
+}
+
+void CustomizeManager::CountDeed(QuestType type) {
+    QuestSaveData* record = UnfinishedQuest(type);
     if (record == nullptr) {
         return;
     }
     if (record->currentValue < record->goal) {
         record->currentValue += 1.0;
+        PopupManager::Instance->customizePopup->UpdateData();
     }
     if (record->currentValue >= record->goal) {
-        FinishQuest(QuestType::USE_CHAINSAW);
+        FinishQuest(type);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "progression/quests/Quest.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/utility/Misc.h"
 #include "data/Shortcuts.h"
@@ -11,6 +12,18 @@
 
 namespace scrapline {
 namespace {
+
+struct StatQuest {
+    QuestType kind;
+    UpgradeType stat;
+};
+
+constexpr std::array StatQuests{StatQuest{QuestType::REACH_LUCK_LEVEL, UpgradeType::Luck},
+                                StatQuest{QuestType::REACH_MIN_DMG_LEVEL, UpgradeType::MinDamage},
+                                StatQuest{QuestType::REACH_MAX_DMG_LEVEL, UpgradeType::MaxDamage},
+                                StatQuest{QuestType::REACH_TRADE_LEVEL, UpgradeType::Trading},
+                                StatQuest{QuestType::REACH_BLACKSMITH_LEVEL, UpgradeType::Blacksmith},
+                                StatQuest{QuestType::REACH_AUTOSWING_LEVEL, UpgradeType::Fitness}};
 
 int LastLevelOfMap() {
     return static_cast<int>(EnemyManager::Instance->Enemies().size()) - 1;
@@ -51,22 +64,13 @@ QuestSaveData* Quest::SaveData() const {
 }
 
 std::optional<UpgradeType> Quest::StatOf(QuestType type) {
-    switch (type) {
-        case QuestType::REACH_LUCK_LEVEL:
-            return UpgradeType::Luck;
-        case QuestType::REACH_MIN_DMG_LEVEL:
-            return UpgradeType::MinDamage;
-        case QuestType::REACH_MAX_DMG_LEVEL:
-            return UpgradeType::MaxDamage;
-        case QuestType::REACH_TRADE_LEVEL:
-            return UpgradeType::Trading;
-        case QuestType::REACH_BLACKSMITH_LEVEL:
-            return UpgradeType::Blacksmith;
-        case QuestType::REACH_AUTOSWING_LEVEL:
-            return UpgradeType::Fitness;
-        default:
-            return std::nullopt;
-    }
+    const StatQuest* entry = FindFirst(StatQuests, &StatQuest::kind, type);
+    return entry != nullptr ? std::optional(entry->stat) : std::nullopt;
+}
+
+QuestType Quest::KindThatRaises(UpgradeType stat) {
+    const StatQuest* entry = FindFirst(StatQuests, &StatQuest::stat, stat);
+    return entry != nullptr ? entry->kind : QuestType::NONE;
 }
 
 int Quest::LastLevel() {

@@ -23,6 +23,8 @@ public:
 
     // The stat that a kind of quest asks the player to raise, if any.
     [[nodiscard]] static std::optional<UpgradeType> StatOf(QuestType type);
+    // The reverse: `NONE` for a stat that no quest asks for.
+    [[nodiscard]] static QuestType KindThatRaises(UpgradeType stat);
     // The highest level of the current map that a quest may ask for.
     [[nodiscard]] static int LastLevel();
 

@@ -15,6 +15,7 @@ void UIPopupQuestReward::OnEnable() {
 }
 
 void UIPopupQuestReward::OnDisable() {
+    _questId.reset();
     SoundManager::Instance->animation_presentbox_close.Post(*this);
 }
 
@@ -22,10 +23,18 @@ void UIPopupQuestReward::PlayOpenSound() {
     SoundManager::Instance->animation_presentbox_start.Post(*this);
 }
 
+void UIPopupQuestReward::ShowForQuest(int questId) {
+    _questId = questId;
+    Show();
+}
+
 void UIPopupQuestReward::OnClaimClick() {
     if (++_boxTapCount < TapsToOpen) {
         SoundManager::Instance->animation_presentbox_semi_open.Post(*this);
         return;
+    }
+    if (_questId) {
+        CustomizeManager::Instance->RemoveQuest(*_questId);
     }
     CustomizeManager::Instance->ClaimNewItemAndStartNewQuest();
     SoundManager::Instance->animation_presentbox_open.Post(*this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/popups/UIPopup.h"
 #include "platform/engine/Template.h"
 
@@ -15,6 +17,7 @@ public:
     RequiredTemplate<UITaskItem> taskItemTemplate{this, "taskItemTemplate"};
     Required<SceneObject> taskListContainer{this, "taskListContainer"};
     Required<SceneObject> allTasksCompletedObject{this, "allTasksCompletedObject"};
+    std::vector<Handle<UITaskItem>> taskItems;
 
 private:
     void OnEnable() override;

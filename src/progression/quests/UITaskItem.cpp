@@ -87,8 +87,7 @@ void UITaskItem::Setup(const QuestSaveData& record) {
 }
 
 void UITaskItem::OnClick() {
-    CustomizeManager::Instance->RemoveQuest(quest.value().questId);
-    PopupManager::Instance->questRewardPopup->Show();
+    PopupManager::Instance->questRewardPopup->ShowForQuest(quest.value().questId);
     PopupManager::Instance->tasksPopup->Close();
 }
 

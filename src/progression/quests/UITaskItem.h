@@ -19,6 +19,7 @@ public:
     void Setup(const QuestSaveData& record);
     void OnClick();
 
+    Handle<Label> nameText;
     Required<Label> descriptionText{this, "descriptionText"};
     Required<Label> progressText{this, "progressText"};
     Required<Image> progressIcon{this, "progressIcon"};

@@ -44,25 +44,6 @@ double TradingStep(int level) {
     return steps.at(std::min(static_cast<std::size_t>(std::max(level, 0) / levelsPerStep), steps.size() - 1));
 }
 
-QuestType QuestToReachLevelOf(UpgradeType type) {
-    switch (type) {
-        case UpgradeType::Fitness:
-            return QuestType::REACH_AUTOSWING_LEVEL;
-        case UpgradeType::MinDamage:
-            return QuestType::REACH_MIN_DMG_LEVEL;
-        case UpgradeType::MaxDamage:
-            return QuestType::REACH_MAX_DMG_LEVEL;
-        case UpgradeType::Luck:
-            return QuestType::REACH_LUCK_LEVEL;
-        case UpgradeType::Blacksmith:
-            return QuestType::REACH_BLACKSMITH_LEVEL;
-        case UpgradeType::Trading:
-            return QuestType::REACH_TRADE_LEVEL;
-        default:
-            return QuestType::NONE;
-    }
-}
-
 void TakeNextLevel(UpgradeSaveData& upgrade) {
     upgrade.value = UpgradeCategoryDetails::GetNextUpgradeValueForUpgradeType(upgrade.upgradeType, upgrade);
     Increment(upgrade.level);
@@ -298,7 +279,7 @@ void UpgradeCategoryDetails::CheckBlacksmithLevelDiffChange() {
 }
 
 void UpgradeCategoryDetails::CheckQuest() const {
-    const QuestType kind = QuestToReachLevelOf(upgradeType);
+    const QuestType kind = Quest::KindThatRaises(upgradeType);
     QuestSaveData* quest = CustomizeManager::Instance->UnfinishedQuest(kind);
     if (quest == nullptr) {
         return;

@@ -3,6 +3,7 @@
 #include "core/utility/Misc.h"
 #include "data/GameData.h"
 #include "data/Shortcuts.h"
+#include "gameplay/player/PlayerHealth.h"
 #include "platform/engine/Math.h"
 #include "progression/clothing/CustomizeManager.h"
 
@@ -120,7 +121,7 @@ double UpgradeHelper::EffectiveValue(UpgradeType type, double value) {
         case UpgradeType::MaxDamage:
             return RaisedBy(BonusType::MaxDamageIncrease, value);
         case UpgradeType::Health:
-            return Settings().playerHp + value + CustomizeManager::Instance->GetBonus(BonusType::HealthIncreased);
+            return PlayerHealth::MaxWith(value);
         default:
             return value;
     }

@@ -115,6 +115,7 @@ Animator& AnimateCrate(SceneObject& box, const Crate& crate) {
 void AddBox(UIPopupQuestReward& popup, SceneObject& panel) {
     SceneObject& box = AddGroup(panel, "Box", {.size = {640.0F, 760.0F}});
     Animator& animator = AnimateCrate(box, AddCrate(box));
+    popup.claimButton = box;
     box.Add<Button>().onClick = [&popup, &animator] {
         animator.SetTrigger(AnimationHash::Tap);
         popup.OnClaimClick();
@@ -131,10 +132,11 @@ void BuildRewardBoxDialog(GameScene& scene) {
     AddRays(panel, {.size = {900.0F, 900.0F}}, CoinColor.WithAlpha(0.45F));
     SceneObject& plate =
         AddImage(panel, "Header", "ui/header_gold", {.at = {0.0F, -380.0F}, .size = {480.0F, 84.0F}}).Object();
-    AddCaption(plate, "Title", "tasks.box.title", Inside(plate, {22.0F, 8.0F}), {.size = 38.0F});
+    popup.text = AddCaption(plate, "Title", "tasks.box.title", Inside(plate, {22.0F, 8.0F}), {.size = 38.0F});
     AddBox(popup, panel);
     const Place hint{.at = {0.0F, 340.0F}, .size = {600.0F, 60.0F}};
-    Pulse(AddCaption(panel, "Hint", "tasks.box.hint", hint, {.size = 36.0F, .color = Cream}).Object(), 1.0F, 1.06F);
+    popup.textDescription = AddCaption(panel, "Hint", "tasks.box.hint", hint, {.size = 36.0F, .color = Cream});
+    Pulse(popup.textDescription->Object(), 1.0F, 1.06F);
 
     // The reward's dialog opens at the third tap. The crate comes back in front of it, bursts, and fades to reveal it.
     const Curve fade{{BurstSeconds - 0.25F, 1.0F}, {BurstSeconds, 0.0F}};

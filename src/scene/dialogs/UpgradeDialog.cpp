@@ -8,7 +8,6 @@
 #include "scene/GameScene.h"
 #include "scene/kit/Controls.h"
 #include "scene/kit/Dialog.h"
-#include "ui/hud/UIKillStreak.h"
 #include "ui/hud/UISideButtons.h"
 
 namespace scrapline {
@@ -28,6 +27,8 @@ constexpr Vec2 BuyButtonSize{164.0F, 108.0F};
 constexpr Place BuyButtonPlace{
     .at = {-BuyButtonSize.x / 2.0F - 12.0F, 0.0F}, .size = BuyButtonSize, .anchor = Anchor::Right};
 constexpr bool OffersFreeUpgrades = SCRAPLINE_DEBUG_BUTTONS != 0;
+constexpr float FreeButtonWidth = 80.0F;
+constexpr float RowTextWidth = OffersFreeUpgrades ? TextWidth - FreeButtonWidth - 8.0F : TextWidth;
 
 struct Stat {
     UpgradeType type;
@@ -38,18 +39,6 @@ constexpr std::array WeaponStats{Stat{UpgradeType::MaxDamage, "max_damage"}, Sta
                                  Stat{UpgradeType::Blacksmith, "blacksmith"}, Stat{UpgradeType::Luck, "luck"}};
 constexpr std::array SoldierStats{Stat{UpgradeType::Fitness, "fitness"}, Stat{UpgradeType::Trading, "trading"},
                                   Stat{UpgradeType::Health, "health"}};
-
-// Keeps a display out of sight while this object is active, without stopping it.
-class HideMeanwhile : public Component {
-public:
-    explicit HideMeanwhile(SceneObject& display) : _display(display) {}
-
-private:
-    void OnEnable() override { _display->hidden = true; }
-    void OnDisable() override { _display->hidden = false; }
-
-    Handle<SceneObject> _display;
-};
 
 void AnimateSheet(UIPopup& popup, SceneObject& sheet) {
     constexpr float rising = 0.24F;
@@ -74,15 +63,15 @@ void AddRowTexts(UpgradeCategoryDetails& row) {
     SceneObject& card = row.Object();
     row.levelText =
         AddLabel(card, "Level", FromLeft({10.0F, 45.0F}, {104.0F, 28.0F}), {.size = 22.0F, .color = CoinColor});
-    row.categoryNameText =
-        AddLabel(card, "Name", FromLeft({TextLeft, -43.0F}, {TextWidth, 32.0F}), {.size = 27.0F, .align = Align::Left});
-    row.categoryDescriptionText = AddLabel(card, "Description", FromLeft({TextLeft, -1.0F}, {TextWidth, 54.0F}),
+    row.categoryNameText = AddLabel(card, "Name", FromLeft({TextLeft, -43.0F}, {RowTextWidth, 32.0F}),
+                                    {.size = 27.0F, .align = Align::Left});
+    row.categoryDescriptionText = AddLabel(card, "Description", FromLeft({TextLeft, -1.0F}, {RowTextWidth, 54.0F}),
                                            {.size = 22.0F,
                                             .color = Muted,
                                             .align = Align::Left,
                                             .wrap = true,
                                             .material = {.name = "Plain", .outline = 0.0F}});
-    row.statsText = AddLabel(card, "Stats", FromLeft({TextLeft, 42.0F}, {TextWidth, 34.0F}),
+    row.statsText = AddLabel(card, "Stats", FromLeft({TextLeft, 42.0F}, {RowTextWidth, 34.0F}),
                              {.size = 30.0F, .color = Cream, .align = Align::Left});
 }
 
@@ -94,7 +83,7 @@ void AddBuyButtons(UpgradeCategoryDetails& row) {
     row.nextUpgradeCostText = buy.label;
     if constexpr (OffersFreeUpgrades) {
         const auto free = AddButton(
-            row.Object(), "Free", FromRight({-BuyButtonSize.x - 18.0F, 0.0F}, {80.0F, BuyButtonSize.y}),
+            row.Object(), "Free", FromRight({-BuyButtonSize.x - 18.0F, 0.0F}, {FreeButtonWidth, BuyButtonSize.y}),
             {.tone = Tone::Pink, .icon = "icons/gift", .caption = "upgrades.free", .stacked = true, .textSize = 22.0F},
             Call(row, &UpgradeCategoryDetails::OnFreeUpgradeClick));
         row.freeUpgradeButtonObject = free.object;
@@ -190,8 +179,6 @@ void BuildUpgradeDialog(GameScene& scene) {
     scene.popups.upgradePopup = popup;
     SceneObject& sheet = AddPanel(root, "Panel", FromTop({0.0F, SheetTop + SheetSize.y / 2.0F}, SheetSize));
     AnimateSheet(popup, sheet);
-    // The camera lifts the soldier's face to where the streak is.
-    root.Add<HideMeanwhile>(scene.game.uiKillStreak->Object());
     AddHeader(popup, sheet);
     AddPage(scene, sheet, "Weapon", *popup.weaponToggle, WeaponStats);
     SceneObject& soldierPage = AddPage(scene, sheet, "Soldier", *popup.soldierToggle, SoldierStats);

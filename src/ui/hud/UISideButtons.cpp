@@ -147,6 +147,10 @@ void UISideButtons::OnNewEnemy(bool forceShow) {
 }
 
 void UISideButtons::OnEnemyUnlock(int toDestroy, int destroyed) {
+    // The count stands still while the player practises, and the line holds the tutorial's instruction.
+    if (TutorialManager::Instance->InPractice()) {
+        return;
+    }
     if (destroyed <= 0) {
         HideHint();
         return;

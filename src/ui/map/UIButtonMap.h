@@ -21,6 +21,8 @@ public:
     Required<Button> button{this, "button"};
     Required<Image> icon{this, "icon"};
     Required<Label> textLevel{this, "textLevel"};
+    Handle<Label> textName;
+    Handle<Label> textShield;
     Required<SceneObject> notificationObject{this, "notificationObject"};
     Required<SceneObject> completedObject{this, "completedObject"};
     Required<SceneObject> selectedObject{this, "selectedObject"};
