@@ -28,9 +28,9 @@ const Config::AdUnits Config::android_test_ad_units{"android-test-banner", "andr
 const Config::AdUnits Config::ios_ad_units{"ios-banner", "ios-interstitial"};
 const Config::AdUnits Config::ios_test_ad_units{"ios-test-banner", "ios-test-interstitial"};
 
-const std::string Config::photo_profile_url = build::PhotoProfileUrl;
-const std::string Config::social_page_url = build::SocialPageUrl;
-const std::string Config::chat_invite_url = build::ChatInviteUrl;
+std::string Config::photo_profile_url = build::PhotoProfileUrl;
+std::string Config::social_page_url = build::SocialPageUrl;
+std::string Config::chat_invite_url = build::ChatInviteUrl;
 
 std::string Config::GetAppVer() {
     return build::AppVersion;

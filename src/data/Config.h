@@ -48,9 +48,10 @@ public:
     static const AdUnits ios_ad_units;
     static const AdUnits ios_test_ad_units;
 
-    static const std::string photo_profile_url;
-    static const std::string social_page_url;
-    static const std::string chat_invite_url;
+    // A link without a target is not shown.
+    static std::string photo_profile_url;
+    static std::string social_page_url;
+    static std::string chat_invite_url;
 };
 
 }  // namespace scrapline

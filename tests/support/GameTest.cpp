@@ -19,6 +19,9 @@ constexpr int SettleFrames = 3;
 }  // namespace
 
 GameTest::GameTest() {
+    Config::photo_profile_url = "https://example.org/photos";
+    Config::social_page_url = "https://example.org/news";
+    Config::chat_invite_url = "https://example.org/chat";
     device.language = "en";
     device.start = {DateTime::UnixEpochTicks + StartUnixSeconds * DateTime::TicksPerSecond, DateTime::Kind::Local};
 }

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float OpeningTime = 0.2F;
 constexpr float ClosingTime = 0.14F;
+// Darker than the ink, so that a panel and its outline stand out from it.
+constexpr Color ShadeColor = Color::Hex(0x050309);
 constexpr float CloseButtonSide = 76.0F;
 
 // Puts a dialog over the others however it comes to be activated.
@@ -48,7 +50,7 @@ Button& AddCloseButton(SceneObject& panel, UIPopup& popup) {
 
 DialogParts DressDialog(UIPopup& popup, const DialogLook& look) {
     SceneObject& root = popup.Object();
-    SceneObject& shade = AddFill(root, "Shade", Ink.WithAlpha(look.shade), Inside(root)).Object();
+    SceneObject& shade = AddFill(root, "Shade", ShadeColor.WithAlpha(look.shade), Inside(root)).Object();
     shade.hidden = look.shade <= 0.0F;
     SceneObject& panel = AddPanel(root, "Panel", {.at = look.at, .size = look.size});
     Label& title = AddTitlePlate(panel, look);

@@ -106,14 +106,19 @@ TEST_F(SettingsTest, EachNoticeShowsAtOneOpeningOnly) {
     EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
 }
 
-TEST_F(SettingsTest, TheLinksOpenTheirPagesAndTheLanguageListStaysHidden) {
+TEST_F(SettingsTest, TheLinksThatHaveATargetOpenItAndTheLanguageListStaysHidden) {
     Start(TutorialDone());
     Open();
-    for (const char* link : {"Buttons/Photos", "Buttons/News", "Buttons/Chat"}) {
-        Press(link);
-    }
-    EXPECT_THAT(device.openedUrls,
-                testing::ElementsAre(Config::photo_profile_url, Config::social_page_url, Config::chat_invite_url));
+    Press("Buttons/News");
+    Quit();
+
+    const std::string news = std::exchange(Config::social_page_url, "");
+    Start(TutorialDone());
+    Open();
+    Press("Buttons/Photos");
+    Press("Buttons/Chat");
+    EXPECT_FALSE(IsVisible("Buttons/News"));
+    EXPECT_THAT(device.openedUrls, testing::ElementsAre(news, Config::photo_profile_url, Config::chat_invite_url));
     EXPECT_FALSE(IsVisible("Panel/Language"));
     EXPECT_EQ(PopupManager::Instance->settingsPopup->languageList->Options().size(), Settings().languages.size());
 }
