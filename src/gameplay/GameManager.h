@@ -86,6 +86,7 @@ public:
     std::vector<Handle<CompanionController>> companionControllers;
     Handle<CameraShake> cameraPerlinComponent;  // taken from `virtualCameraObject`
     std::vector<EnvironmentModel> environments;
+    int currentEnvironment = 0;
     Required<UIMedicHp> uiMedicHp{this, "uiMedicHp"};
 
 private:

@@ -44,33 +44,13 @@ double Bonus(BonusType type) {
     return CustomizeManager::Instance->GetBonus(type);
 }
 
-// In the tutorial, but not yet past its opening fight.
-bool InEarlyTutorial() {
-    const TutorialManager& tutorial = *TutorialManager::Instance;
-    return tutorial.TutorialMode() && tutorial.CurStep() < TutorialStepEnum::TAP_MORE_TIMES;
-}
-
 int LevelCount() {
     return static_cast<int>(EnemyManager::Instance->Enemies().size());
 }
 
-double FullBlow(double shield) {
-    const double damage =
-        EnemyController::BoostedWeaponDamage() + CustomizeManager::Instance->CriticalDamageBonus() - shield;
-    if (TutorialManager::Instance->InOpeningFight()) {
-        if (Saved().curLevel == Settings().tutFirstEnemyAttack) {
-            return Settings().tutFirstEnemyDamage;
-        }
-        if (Saved().curLevel == LevelCount() - 1) {
-            return Settings().tutLastEnemyDamage;
-        }
-    }
-    return damage;
-}
-
 void AnnounceBlow(bool useless) {
     EventBroker::ExecuteEvent(useless ? EventManagerEnum::USELESS : EventManagerEnum::DAMAGED_ENEMY);
-    if (useless && !InEarlyTutorial()) {
+    if (useless && !TutorialManager::Instance->BeforePractice()) {
         GameManager::Instance->uINotificationCenter->Setup(Translate("soldier.useless_gun"));
     }
 }
@@ -153,6 +133,19 @@ const SoundEvent& AttackSoundOf(int enemyId) {
 
 double EnemyController::BoostedWeaponDamage() {
     return Saved().weaponDamage * (Saved().damageMultiplierCountdown > 0 ? MultiplierFactor : 1.0);
+}
+
+std::optional<double> EnemyController::ScriptedDamage() {
+    if (!TutorialManager::Instance->InOpeningFight()) {
+        return std::nullopt;
+    }
+    if (Saved().curLevel == Settings().tutFirstEnemyAttack) {
+        return Settings().tutFirstEnemyDamage;
+    }
+    if (Saved().curLevel == LevelCount() - 1) {
+        return Settings().tutLastEnemyDamage;
+    }
+    return std::nullopt;
 }
 
 double EnemyController::MaxHealth() const {
@@ -270,7 +263,8 @@ void EnemyController::MakeDamage(bool chainsaw, bool autoAttack, double companio
 }
 
 double EnemyController::BlowDamage(bool autoAttack, double companionDamagePercentage) const {
-    const double damage = FullBlow(Shield());
+    const double damage =
+        ScriptedDamage().value_or(BoostedWeaponDamage() + CustomizeManager::Instance->CriticalDamageBonus() - Shield());
     if (autoAttack) {
         return damage * AutomaticShare;
     }

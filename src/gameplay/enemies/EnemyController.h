@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/events/EventSubscriptions.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Geometry.h"
@@ -12,13 +14,20 @@ class UISpeechBubble;
 struct EnemyData;
 struct QuestSaveData;
 
+// What an enemy is made of and how it goes down. They describe the figure; no rule depends on them.
+enum class EnemyTypeForChop { Flesh, Metal };
+enum class EnemyTypeForFall { Topple, Crumple };
+
 // One pooled enemy, from its arrival in a wave to its fall: the blows it takes, all that its death brings about, and
 // its own attacks on the player. Its figures are read anew each time, so a bonus applies the moment it is gained.
 class EnemyController : public Component {
 public:
     // The weapon's damage, doubled while the damage multiplier runs.
     [[nodiscard]] static double BoostedWeaponDamage();
+    // What every full blow deals on the two levels of the opening fight, whatever the gun and the shield.
+    [[nodiscard]] static std::optional<double> ScriptedDamage();
 
+    [[nodiscard]] const scrapline::EnemyData& EnemyData() const { return *enemyData; }
     [[nodiscard]] bool IsAlive() const { return _alive && _health > 0.0; }
     [[nodiscard]] double Health() const { return _health; }
     [[nodiscard]] double MaxHealth() const;
@@ -49,9 +58,11 @@ public:
     void PlayFailSound() const {}
 
     Required<Animator> animator{this, "animator"};
+    EnemyTypeForChop enemyTypeForChop = EnemyTypeForChop::Flesh;
+    EnemyTypeForFall enemyTypeForFall = EnemyTypeForFall::Topple;
     Template<SceneObject> destroyParticle;
     Required<UISpeechBubble> uiSpeechBubble{this, "uiSpeechBubble"};
-    const EnemyData* enemyData = nullptr;  // its level's record in the configuration, from `SetupEnemy` on
+    const scrapline::EnemyData* enemyData = nullptr;  // its level's record in the configuration, from `SetupEnemy` on
 
 private:
     void OnEnable() override;
@@ -81,7 +92,7 @@ private:
     bool _alive = false;
     bool _attackActive = false;
     bool _moveEnemy = false;
-    bool _offSpawnPoint = false;
+    bool _offSpawnPoint = false;  // spares an enemy at rest the walk back to where it stands
 };
 
 }  // namespace scrapline

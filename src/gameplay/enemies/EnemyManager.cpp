@@ -81,6 +81,8 @@ void EnemyManager::Awake() {
 
 void EnemyManager::OnEnable() {
     _events.Listen(EventManagerEnum::DATA_LOADED, &EnemyManager::OnDataLoaded);
+    _events.Listen(EventManagerEnum::CHAINSAW_ACTIVATED, &EnemyManager::OnChainsawActivated);
+    _events.Listen(EventManagerEnum::CHAINSAW_DEACTIVATED, &EnemyManager::OnChainsawDeactivated);
 }
 
 void EnemyManager::OnDisable() {
@@ -308,7 +310,7 @@ void EnemyManager::ShowTimelineIntro(const EnemyData* data) {
 
 void EnemyManager::PlayCutscene(CutsceneController& controller, Timeline& director, const EnemyData* data) {
     if (data == nullptr && FrontEnemy() != nullptr) {
-        data = FrontEnemy()->enemyData;
+        data = &FrontEnemy()->EnemyData();
     }
     if (data != nullptr) {
         controller.Present(*data, InfoOf(*data).cutsceneFigure);

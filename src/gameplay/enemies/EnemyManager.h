@@ -19,10 +19,13 @@ class UIEnemyInfo;
 class UIHitpointIndicator;
 struct GameTranslations;
 
+enum class EnemyType { Common, Boss };
+
 // What the scene supplies for one kind of enemy.
 struct EnemyInfo {
     Template<EnemyController> enemyController;
     Sprite mapIcon;
+    EnemyType enemyType = EnemyType::Common;
     Template<SceneObject> cutsceneFigure;
 };
 
@@ -81,6 +84,10 @@ private:
     void OnDisable() override;
 
     void OnDataLoaded();
+    // The waves come at their usual pace while the chainsaw runs.
+    void OnChainsawActivated() {}
+    void OnChainsawDeactivated() {}
+
     [[nodiscard]] const EnemyData& CurrentLevel() const;
     [[nodiscard]] const EnemyInfo& InfoOf(const EnemyData& data) const;
 

@@ -33,7 +33,8 @@ void UIEnemyInfo::OnUpgrade(UpgradeType /*type*/) {
 
 void UIEnemyInfo::Setup(const EnemyData& data, int level) {
     enemyData = &data;
-    textLevel->SetText(Format("{0} {1}", Translate("Lvl"), level + 1));
+    _level = level;
+    textLevel->SetText(Format("{0} {1}", Translate("Lvl"), _level + 1));
     textName->SetText(Translate("enemy_" + std::to_string(data.id)));
     textHP->SetText(NumberHelper::ReturnFormattedNumber(data.hp));
     UpdateData();

@@ -38,6 +38,7 @@ private:
 
     EventSubscriptions _events{this};
     const EnemyData* enemyData = nullptr;
+    int _level = 0;
 };
 
 }  // namespace scrapline

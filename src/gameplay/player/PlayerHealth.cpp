@@ -37,9 +37,7 @@ double PlayerHealth::Extra() {
 }
 
 bool PlayerHealth::IsAtStake() {
-    const TutorialManager& tutorial = *TutorialManager::Instance;
-    return Settings().showPlayerHealth ||
-           (tutorial.TutorialMode() && tutorial.CurStep() < TutorialStepEnum::TAP_MORE_TIMES);
+    return Settings().showPlayerHealth || TutorialManager::Instance->BeforePractice();
 }
 
 void PlayerHealth::HealFully() {

@@ -40,6 +40,15 @@ void PlayerManager::Awake() {
     SetupSingleton(*this, Instance, false);
 }
 
+void PlayerManager::OnEnable() {
+    _events.Listen(EventManagerEnum::DATA_LOADED, &PlayerManager::UpdateWeapon);
+    _events.Listen(EventManagerEnum::FORGE_SUCCESS, &PlayerManager::UpdateWeapon);
+}
+
+void PlayerManager::OnDisable() {
+    _events.Clear();
+}
+
 void PlayerManager::Start() {
     StartBubbleTimer();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/EventSubscriptions.h"
 #include "platform/engine/Component.h"
 #include "platform/widgets/Sprite.h"
 
@@ -39,9 +40,13 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
+    // The soldier changes guns himself, on the same events.
+    void UpdateWeapon() {}
     void ShowRage(bool raging) const;
     [[nodiscard]] bool MaySpeak() const;
     [[nodiscard]] Sprite SpriteAt(int index) const;
@@ -50,6 +55,7 @@ private:
     Routine WaitToSpeak();
     Routine Converse();
 
+    EventSubscriptions _events{this};
     RoutineHandle _shootingSpreeRoutine;
     RoutineHandle _bubbleTimer;
     RoutineHandle _speaking;

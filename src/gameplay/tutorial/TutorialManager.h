@@ -42,6 +42,8 @@ public:
     // The step started last in this scene, finished or not, and 0 before the first.
     [[nodiscard]] int CurStep() const { return _curStep; }
     [[nodiscard]] bool InOpeningFight() const { return _curStep == TutorialStepEnum::FIGHT_THE_LAST_ENEMY; }
+    // In the tutorial, but not yet past its opening fight.
+    [[nodiscard]] bool BeforePractice() const { return _tutorialMode && _curStep < TutorialStepEnum::TAP_MORE_TIMES; }
     // From the first coins to the first forge, when enemies hold still and kills open no level.
     [[nodiscard]] bool InPractice() const {
         return _curStep >= TutorialStepEnum::TAP_MORE_TIMES && _curStep <= TutorialStepEnum::MAKE_NEW_WEAPON;

@@ -83,8 +83,7 @@ EnemyFigure BuildEnemyFigure(SceneObject& parent, int id, Action onStrike, Actio
     AddStates(animator, EnemyClips(figure, shadow, rig), std::move(onStrike), std::move(onFallen));
     return {.animator = animator,
             .bubbleAnchor = kit::AddGroup(parent, "BubbleAnchor", {.at = rig["bubble"].position}),
-            .face = kit::AddGroup(parent, "Face", {.at = rig["face"].position}),
-            .bounds = drawing.Info().bounds};
+            .drawing = drawing.Info()};
 }
 
 Template<SceneObject> EnemyDeathEffect(int id) {

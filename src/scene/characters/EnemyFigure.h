@@ -17,10 +17,8 @@ struct EnemyFigure {
     static constexpr AnimatorId IdleState = "Idle";
 
     Animator& animator;
-    // Neither of these moves with the clips.
-    SceneObject& bubbleAnchor;  // just above the head
-    SceneObject& face;
-    Rect bounds;  // of the drawing, from its feet
+    SceneObject& bubbleAnchor;  // just above the head; it does not move with the clips
+    const SpriteInfo& drawing;  // measured from its feet
 };
 
 // The figure stands on the centre of `parent`. `onStrike` runs as an attack lands, `onFallen` once it has died away.

@@ -4,6 +4,7 @@
 #include "gameplay/enemies/UIEnemyInfo.h"
 #include "platform/animation/Timeline.h"
 #include "scene/kit/Basics.h"
+#include "scene/world/Player.h"
 
 namespace scrapline {
 namespace {
@@ -51,7 +52,9 @@ void BuildEnemyPanel(GameScene& scene) {
     info.textShield = AddFigure(panel, "Shield", "icons/shield", 22.0F, 168.0F);
     info.textDestroyed = AddFigure(panel, "Kills", "icons/skull", 172.0F, 286.0F);
     info.textReward = AddFigure(panel, "Reward", "icons/coin", 290.0F, 444.0F);
-    AddShieldNotice(panel, info);
+    SceneObject& notices = AddGroup(panel, "Notices", Inside(panel));
+    FadeInUpgradeView(scene, notices);
+    AddShieldNotice(notices, info);
     scene.enemies.enemyInfo = info;
 }
 

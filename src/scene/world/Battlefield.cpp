@@ -29,6 +29,7 @@ using namespace kit;
 constexpr std::array SpawnPoints{Vec2{520.0F, 1006.0F}, Vec2{618.0F, 836.0F}, Vec2{446.0F, 812.0F}};
 constexpr float ShrinkPerPixel = 0.0007F;
 constexpr int OverEveryEnemy = 2000;
+constexpr int LandlordId = 20;
 
 // Makes an enemy that stands further up the street smaller, and draws it behind those that stand nearer.
 class Perspective : public Component {
@@ -121,6 +122,10 @@ EnemyController& BuildEnemy(SceneObject& object, int id) {
                                                 Call(enemy, &EnemyController::Hide));
     figure.animator.State(EnemyFigure::IdleState).AddBehaviour(std::make_unique<RandomizeAnimationStart>());
     enemy.animator = figure.animator;
+    enemy.enemyTypeForChop =
+        figure.drawing.Tag("debris") == "scrap" ? EnemyTypeForChop::Metal : EnemyTypeForChop::Flesh;
+    enemy.enemyTypeForFall =
+        figure.drawing.Tag("gait") == "slither" ? EnemyTypeForFall::Crumple : EnemyTypeForFall::Topple;
     enemy.destroyParticle = DeathEffectOnTop(id);
     enemy.uiSpeechBubble = AddSpeechBubble(figure.bubbleAnchor);
     object.SetActive(false);
@@ -140,6 +145,7 @@ void WireEnemies(GameScene& scene) {
             {.enemyController = {"Enemy",
                                  [id](SceneObject& object) -> EnemyController& { return BuildEnemy(object, id); }},
              .mapIcon = EnemyIcon(id),
+             .enemyType = id == LandlordId ? EnemyType::Boss : EnemyType::Common,
              .cutsceneFigure = CutsceneFigure(id)});
     }
 }

@@ -186,7 +186,7 @@ void BuildCutscenes(GameScene& scene) {
 
 Template<SceneObject> CutsceneFigure(int id) {
     return {"Star", [id](SceneObject& star) -> SceneObject& {
-                const Rect bounds = BuildEnemyFigure(star, id, {}, {}).bounds;
+                const Rect bounds = BuildEnemyFigure(star, id, {}, {}).drawing.bounds;
                 const float zoom = std::min(FigureBox.x / bounds.Size().x, FigureBox.y / -bounds.min.y);
                 star.scale = Vec2{zoom};
                 star.position.x = -bounds.Centre().x * zoom;

@@ -26,9 +26,11 @@ namespace {
 
 constexpr Vec2 SoldierFeet{170.0F, 980.0F};
 constexpr Vec2 ShadowFeet{110.0F, 950.0F};
-constexpr Vec2 DronePlace{345.0F, 676.0F};  // under his speech bubble
+constexpr Vec2 DronePlace{325.0F, 676.0F};  // under his speech bubble
 // Brings the fighters' feet just above the upgrade sheet.
 constexpr float UpgradeViewDrop = 322.0F;
+// Keeps the drone from rising behind the enemy panel in that view.
+constexpr float DroneDive = 56.0F;
 
 // Gives the animator's last layer a state for the fight and one that holds the pose while the upgrade sheet is up.
 void AddUpgradeView(Animator& animator, const std::string& subject, Clip pose) {
@@ -37,6 +39,10 @@ void AddUpgradeView(Animator& animator, const std::string& subject, Clip pose) {
     const AnimatorId upgrades(subject + "InUpgradeView");
     animator.AddState(fight).When(AnimationHash::Upgrade, true, upgrades, panTime);
     animator.AddState(upgrades, std::move(pose)).When(AnimationHash::Upgrade, false, fight, panTime);
+}
+
+void PoseInUpgradeView(GameScene& scene, const SceneObject& subject, Clip pose) {
+    AddUpgradeView(scene.game.virtualCameraObject->Find<Animator>()->AddLayer(), subject.name, std::move(pose));
 }
 
 void AddCamera(GameScene& scene) {
@@ -76,6 +82,7 @@ void AddDrone(GameScene& scene) {
     drone.animator = BuildDroneFigure(object, {.shoot = Call(drone, &CompanionController::Shoot),
                                                .shootingDone = Call(drone, &CompanionController::ShootingDone)});
     scene.game.companionControllers.emplace_back(drone);
+    PoseInUpgradeView(scene, object, Clip().MoveY(object, DroneDive));
 }
 
 void AddSoldier(GameScene& scene) {
@@ -106,8 +113,7 @@ void BuildPlayer(GameScene& scene) {
 }
 
 void FadeInUpgradeView(GameScene& scene, SceneObject& display) {
-    AddUpgradeView(scene.game.virtualCameraObject->Find<Animator>()->AddLayer(), display.name,
-                   Clip().Alpha(display, 0.0F));
+    PoseInUpgradeView(scene, display, Clip().Alpha(display, 0.0F));
 }
 
 }  // namespace scrapline

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "core/text/NumberHelper.h"
-#include "data/GameData.h"
 #include "data/SaveData.h"
-#include "data/SettingsData.h"
 #include "data/Shortcuts.h"
-#include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/enemies/EnemyController.h"
 #include "gameplay/player/PlayerHealth.h"
-#include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/Format.h"
 #include "platform/widgets/Image.h"
@@ -17,28 +14,13 @@
 #include "progression/clothing/CustomizeManager.h"
 
 namespace scrapline {
-namespace {
-
-// The opening fight has damage figures of its own.
-double ShownDamage() {
-    const double damage = Saved().weaponDamage + CustomizeManager::Instance->CriticalDamageBonus();
-    if (!TutorialManager::Instance->InOpeningFight()) {
-        return damage;
-    }
-    const int level = Saved().curLevel;
-    if (level == Settings().tutFirstEnemyAttack) {
-        return Settings().tutFirstEnemyDamage;
-    }
-    return level == std::ssize(EnemyManager::Instance->Enemies()) - 1 ? Settings().tutLastEnemyDamage : damage;
-}
-
-}  // namespace
 
 void UIPlayerInfo::OnEnable() {
     for (const auto event : {EventManagerEnum::DATA_LOADED, EventManagerEnum::PLAYER_HP_CHANGED,
                              EventManagerEnum::DEFEATED_BY_ENEMY, EventManagerEnum::CONTINUE_PLAYING}) {
         _events.Listen(event, &UIPlayerInfo::UpdateData);
     }
+    _events.Listen(EventManagerEnum::UPGRADE, &UIPlayerInfo::OnUpgrade);
     if (IsDataLoaded()) {
         UpdateData();
     }
@@ -48,13 +30,20 @@ void UIPlayerInfo::OnDisable() {
     _events.Clear();
 }
 
+void UIPlayerInfo::OnUpgrade(UpgradeType type) {
+    if (type == UpgradeType::Health) {
+        UpdateData();
+    }
+}
+
 void UIPlayerInfo::UpdateData() {
     const double health = std::max(0.0, PlayerHealth::Current());
     playerHpText->SetText(FormatValue(health));
     progressBar->fillAmount = static_cast<float>(health / PlayerHealth::Max());
     healthObject->SetActive(PlayerHealth::IsAtStake());
 
-    const FormattedNumber damage = NumberHelper::FormatNumber(ShownDamage());
+    const double blow = Saved().weaponDamage + CustomizeManager::Instance->CriticalDamageBonus();
+    const FormattedNumber damage = NumberHelper::FormatNumber(EnemyController::ScriptedDamage().value_or(blow));
     weaponDamageText->SetText(damage.number + " <size=80%>" + damage.largeName);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventSubscriptions.h"
+#include "data/Enums.h"
 #include "platform/engine/Component.h"
 
 namespace scrapline {
@@ -22,6 +23,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnUpgrade(UpgradeType type);
 
     EventSubscriptions _events{this};
 };

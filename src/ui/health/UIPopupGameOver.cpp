@@ -3,6 +3,7 @@
 #include "core/audio/SoundManager.h"
 #include "data/SaveData.h"
 #include "data/Shortcuts.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/player/PlayerHealth.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/Math.h"
@@ -11,6 +12,7 @@
 #include "progression/prestige/UIPopupPrestigeClaim.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/hud/UINotificationCenter.h"
 
 namespace scrapline {
 namespace {
@@ -72,6 +74,8 @@ void UIPopupGameOver::OnSoftResetClick() {
     save.killStreak = 0.0;
     ZeroLastCount(save.persistentData.enemies);
     ZeroLastCount(save.enemiesDefeatedData);
+    // The hint would go on counting the kills that have just been lost.
+    GameManager::Instance->uINotificationCenter->Hide();
     save.prestigeAmountToClaim = 0.0;
     PlayerHealth::HealFully();
     Close();

@@ -44,6 +44,8 @@ TEST_F(CutsceneTest, TheScriptedOpeningJumpsToTheLastEnemyAndIntroducesIt) {
     // The street is empty while it shakes, and shots go nowhere.
     Shoot(10);
     EXPECT_TRUE(IsVisible("IntroEffect"));
+    EXPECT_EQ(GameManager::Instance->CalculateIdleReward(3600, false), 0.0);
+    EXPECT_EQ(TextOf("HealthPanel/Damage"), "7 ");
     EXPECT_TRUE(Shows(Translate("tut.fight_the_last_enemy_player_bubble_2")));
 
     ASSERT_TRUE(WaitUntil([] { return IsVisible("IntroCutscene/Prompt/Text"); }));

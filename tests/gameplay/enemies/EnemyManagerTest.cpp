@@ -1,3 +1,7 @@
+#include "gameplay/enemies/UINotificationNumberEnemy.h"
+#include "platform/engine/Engine.h"
+#include "scene/kit/Basics.h"
+#include "scene/kit/Dialog.h"
 #include "support/FightTest.h"
 
 namespace scrapline {
@@ -98,6 +102,25 @@ TEST_F(EnemyManagerTest, TutorialKillsCountForALifetimeButOpenNoLevel) {
     EXPECT_THAT(Saved().persistentData.enemies, ElementsAre(EnemyDefeatedSaveData{0, 4}));
     EXPECT_EQ(EnemyManager::Instance->GetTotalKills(), 0);
     EXPECT_EQ(Saved().level, 0);
+}
+
+TEST_F(EnemyManagerTest, TheKillCounterStartsOverWithTheStreakAndLeavesWhenClosed) {
+    StartFight();
+    SceneObject& object = Engine::Current().Scene().Spawn("Counter", [](SceneObject& it) {
+        auto& widget = it.Add<UINotificationNumberEnemy>();
+        widget.textCut = kit::AddLabel(it, "Text", {.size = {400.0F, 60.0F}}, {});
+        widget.animator = kit::AnimatePopUp(it, Call(widget, &UINotificationNumberEnemy::Hide));
+        it.SetActive(false);
+    });
+    auto& counter = *object.Find<UINotificationNumberEnemy>();
+
+    counter.Setup(1);
+    EXPECT_TRUE(counter.IsActive());
+    EXPECT_EQ(counter.textCut->Text(), Translate("enemy.unlock", 1));
+    EventBroker::ExecuteEvent(EventManagerEnum::END_STREAK);
+    EXPECT_EQ(counter.textCut->Text(), Translate("enemy.unlock", 3));
+    counter.Close();
+    EXPECT_TRUE(WaitUntil([&] { return !counter.IsActive(); }, 1.0));
 }
 
 }  // namespace

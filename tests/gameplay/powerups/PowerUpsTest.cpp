@@ -95,6 +95,18 @@ TEST_F(ChainsawTest, LeftAloneItGoesAndComesAgainEvenIfTheMapHidesItAsItCloses) 
     EXPECT_EQ(TimesHeard("motor_saw_start"), 0);
 }
 
+TEST_F(ChainsawTest, OneUpgradeBringsItAndAnotherShortensTheWait) {
+    Configure("/game_data/prestige_upgrades", R"([{"id": "chainsaw_appear_chance", "bonus_amount": [25]}])");
+    save.prestigeUpgradesSaveData = {{PrestigeUpgradeId::ChainsawAppearChance, 0}};
+    StartFight();
+    EXPECT_FALSE(Appears(Pickup, 2.0));
+
+    // The waits of 1.5 s have gone on meanwhile.
+    Saved().prestigeUpgradesSaveData.push_back({PrestigeUpgradeId::EnemyInstantKill, 0});
+    EXPECT_FALSE(Appears(Pickup, 0.7));
+    EXPECT_TRUE(Appears(Pickup, 0.6));
+}
+
 class DroneTest : public SoldierTest {
 protected:
     DroneTest() {

@@ -14,6 +14,24 @@ constexpr char Medic[] = "Medic/Offer/Heal";
 constexpr char Continue[] = "DefeatDialog/Panel/Choices/Continue";
 constexpr char RestartLevel[] = "DefeatDialog/Panel/Choices/Restart";
 
+using HealthPanelTest = SoldierTest;
+
+TEST_F(HealthPanelTest, ItShowsABoughtLevelAtOnceAndWhatChangedWhileItWasHidden) {
+    save.softAmount = save.gemsAmount = 1e6;
+    StartFight();
+    Press("BottomBar/Upgrades");
+    Press("SoldierTab");
+    Press("Health/Buy");
+    Press("UpgradeDialog/Panel/Close");
+    ASSERT_TRUE(Leaves("UpgradeDialog"));
+    ASSERT_GT(PlayerHealth::Current(), 1000.0);
+    EXPECT_EQ(std::stod(TextOf("HealthPanel/Health")), PlayerHealth::Current());
+
+    Saved().weaponDamage = 77.0;
+    VisitMap(0.3);
+    EXPECT_EQ(TextOf("HealthPanel/Damage"), "77 ");
+}
+
 class MedicTest : public SoldierTest {
 protected:
     MedicTest() {
@@ -139,6 +157,15 @@ TEST_F(DefeatTest, WithNeitherThereIsOnlyTheRestartWhichLosesPointsStreakAndTheL
     EXPECT_EQ(Saved().killStreak, 0.0);
     EXPECT_EQ(Saved().enemiesDefeatedData, (std::vector<EnemyDefeatedSaveData>{{0, 3}, {1, 0}}));
     EXPECT_EQ(Saved().persistentData.enemies, (std::vector<EnemyDefeatedSaveData>{{0, 30}, {1, 0}}));
+}
+
+TEST_F(DefeatTest, ARestartTakesDownTheHintThatCountedTheLostKills) {
+    SetEnemy("destroy_to_unlock_next", "10");
+    save.enemiesDefeatedData = {{0, 9}};
+    Lose();
+    ASSERT_TRUE(Shows(Translate("enemy.unlock", 1)));
+    Press(RestartLevel);
+    EXPECT_FALSE(Shows(Translate("enemy.unlock", 1)));
 }
 
 TEST_F(DefeatTest, TapsMeantForTheFightChooseNothing) {
