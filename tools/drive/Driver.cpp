@@ -72,12 +72,16 @@ void Driver::Kill() {
 }
 
 void Driver::Step(int frames) {
-    Host& host = Current().host;
     for (int frame = 0; frame < frames; ++frame) {
-        device.secondsPassed += FrameSeconds;
-        host.RunFrame(FrameSeconds);
-        host.AwaitRequests(requestPatience);
+        RunFrame(FrameSeconds);
     }
+}
+
+void Driver::RunFrame(double seconds) {
+    Host& host = Current().host;
+    device.secondsPassed += seconds;
+    host.RunFrame(seconds);
+    host.AwaitRequests(requestPatience);
 }
 
 void Driver::Wait(double seconds) {

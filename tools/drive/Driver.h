@@ -37,6 +37,8 @@ public:
     [[nodiscard]] bool IsRunning() const { return _running != nullptr; }
 
     void Step(int frames = 1);
+    // One frame of another length, as on a slower or a faster device.
+    void RunFrame(double seconds);
     void Wait(double seconds);
     // Says whether the condition came true within the limit, in seconds. It is asked before every frame.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limit = DefaultLimit);
