@@ -148,8 +148,9 @@ std::optional<double> EnemyController::ScriptedDamage() {
     return std::nullopt;
 }
 
+// An enemy that arrived without health could not be aimed at, and would hold up the fight for good.
 double EnemyController::MaxHealth() const {
-    return enemyData->hp;
+    return enemyData->hp > 0.0 ? enemyData->hp : 1.0;
 }
 
 double EnemyController::Shield() const {

@@ -47,6 +47,13 @@ TEST_F(EnemyControllerTest, ABlowDealsWhatItsKindAndTheShieldLeave) {
     }
 }
 
+TEST_F(EnemyControllerTest, AnEnemyConfiguredWithoutHealthFallsToTheFirstBlow) {
+    PatchLevels(R"({"hp": 0})");
+    StartFight();
+    Shoot();
+    EXPECT_EQ(Saved().persistentData.trees, 1);
+}
+
 TEST_F(EnemyControllerTest, TenTapsInASecondLandTenBlowsWhoseNumbersKeepApart) {
     PatchLevels(R"({"hp": 2000})");
     StartFight();
