@@ -15,8 +15,8 @@ void UIEnemyInfo::OnEnable() {
     _events.Listen(EventManagerEnum::UPGRADE, &UIEnemyInfo::OnUpgrade);
     _events.Listen(EventManagerEnum::MULTIPLIER_COUNTDOWN, &UIEnemyInfo::UpdateData);
     _events.Listen(EventManagerEnum::EQUIPPED_ITEM, &UIEnemyInfo::UpdateData);
-    _events.Listen(EventManagerEnum::ENEMY_KILLED, &UIEnemyInfo::UpdateKills);
-    _events.Listen(EventManagerEnum::CONTINUE_PLAYING, &UIEnemyInfo::UpdateKills);
+    _events.Listen(EventManagerEnum::ENEMY_KILLED, &UIEnemyInfo::OnEnemyKilled);
+    _events.Listen(EventManagerEnum::CONTINUE_PLAYING, &UIEnemyInfo::OnEnemyKilled);
     notificationObject->SetActive(false);
     // It heard nothing while it was hidden.
     UpdateData();

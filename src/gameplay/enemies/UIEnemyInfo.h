@@ -35,6 +35,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpgrade(UpgradeType type);
+    void OnEnemyKilled() { UpdateKills(); }
 
     EventSubscriptions _events{this};
     const EnemyData* enemyData = nullptr;
