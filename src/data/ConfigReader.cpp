@@ -102,7 +102,9 @@ private:
             }
         }
         field = static_cast<Enum>(number);
-        Require(IsDefined(field), "one of its known values");
+        // The shop and the multipliers dialog pass over a kind that they do not know. The others index tables.
+        constexpr bool takesAnyNumber = std::is_same_v<Enum, InAppCategory> || std::is_same_v<Enum, MultiplierType>;
+        Require(IsDefined(field) || (takesAnyNumber && node.kind == Kind::Number), "one of its known values");
     }
 
     template <class Record>

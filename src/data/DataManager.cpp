@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/events/EventBroker.h"
+#include "core/popups/PopupManager.h"
 #include "core/utility/ComponentExtensions.h"
 #include "data/Config.h"
 #include "data/ConfigChoice.h"
@@ -27,6 +28,7 @@
 #include "platform/text/UrlEscape.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/rewards/UIPopupWelcomeBack.h"
 
 namespace scrapline {
 
@@ -72,6 +74,15 @@ bool TutorialForbidsSaving() {
     return tutorial && tutorial->TutorialMode() && tutorial->CurStep() != TutorialStepThatSaves;
 }
 
+// The time away, or a time warp's price, is spent as soon as the welcome-back dialog opens. In case the game ends
+// before the player chooses, the file holds its coins as it does those of any reward that was shown and not claimed.
+SaveData WithOpenOfferBooked(SaveData save) {
+    if (PopupManager::Instance) {
+        save.unclaimedSoftAmount += PopupManager::Instance->welcomeBackPopup->UnclaimedReward();
+    }
+    return save;
+}
+
 }  // namespace
 
 bool DataManager::CanClaimDaily() const {
@@ -95,7 +106,9 @@ void DataManager::Save() {
     if (!IsAbsenceUnpaid()) {
         data.lastSave = Time::Now();
     }
-    _saveGameFile.Write(data);
+    if (_saveGameFile.Write(WithOpenOfferBooked(data))) {
+        unsavedOrders.ConfirmAll();
+    }
 }
 
 void DataManager::SaveLevel(bool /*save*/) {

@@ -8,6 +8,7 @@
 #include "data/SaveData.h"
 #include "data/SaveFile.h"
 #include "platform/engine/Component.h"
+#include "services/store/UnsavedOrders.h"
 
 namespace scrapline {
 
@@ -50,6 +51,7 @@ public:
     SaveData data;
     GameMasterData gameData;
     GameTranslations translations;
+    UnsavedOrders unsavedOrders;  // kept here because, like their goods in `data`, they outlive the scene
     bool preventLoadingGameScene = false;
 
 private:

@@ -8,7 +8,7 @@
 namespace scrapline {
 
 // The enumerations of the configuration and the save. Both files store them by number, so values are only ever
-// appended. Neither reader lets an unknown number through.
+// appended. The readers let an unknown number through only as the kind of a pack or of a multiplier.
 
 enum class EnvironmentType { forest, tropic, desert, snow, empty };
 

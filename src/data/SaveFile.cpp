@@ -42,12 +42,14 @@ std::optional<SaveData> SaveFile::Read() {
     return save;
 }
 
-void SaveFile::Write(const SaveData& save) {
+bool SaveFile::Write(const SaveData& save) {
     try {
         MoveAsideIfUnreadable();
         Platform().files.Write(_path, EncodeSave(save));
+        return true;
     } catch (const std::exception& error) {
         Log::Error("The game could not be saved: {}", error.what());
+        return false;
     }
 }
 

@@ -16,7 +16,8 @@ public:
 
     // Nothing when there is no save that can be read.
     [[nodiscard]] std::optional<SaveData> Read();
-    void Write(const SaveData& save);
+    // Says whether the save is on disk.
+    [[nodiscard]] bool Write(const SaveData& save);
     void Delete();
 
 private:

@@ -56,6 +56,23 @@ TEST_F(IdleRewardTest, ClosingAMinimisedWindowKeepsTheTimeThatItWasAway) {
     EXPECT_TRUE(IsWelcomedBack());
 }
 
+TEST_F(IdleRewardTest, CoinsThatAreOnOfferAtTheQuitStayBookedOnce) {
+    StartFight();
+    Away(Hour);
+    ASSERT_TRUE(IsWelcomedBack());
+    Away(1.0);
+    Restart();
+    EXPECT_FALSE(IsWelcomedBack());
+    EXPECT_EQ(Saved().unclaimedSoftAmount, 4800.0);
+
+    Away(Hour);
+    ASSERT_TRUE(IsWelcomedBack());
+    Away(1.0);
+    EXPECT_EQ(Claim(), 9600.0);
+    Quit();
+    EXPECT_EQ(SavedOnDisk().unclaimedSoftAmount, 0.0);
+}
+
 TEST_F(IdleRewardTest, OnlyMoreThanNinetySecondsArePaidAndOnlyUpToTheLimit) {
     Configure("/game_data/prestige_upgrades", R"([{"id": "idle_reward", "bonus_amount": [30], "cost": [1]}])");
     save.prestigeUpgradesSaveData = {{"idle_reward", 0}};

@@ -9,9 +9,12 @@
 #include "platform/services/GamesService.h"
 #include "platform/services/Http.h"
 #include "platform/services/InstallReferrer.h"
+#include "platform/services/StoreService.h"
 
 namespace scrapline {
 namespace {
+
+using Both = std::pair<ServiceSubscription, ServiceSubscription>;
 
 template <class Service>
 class Wrapper : public Service {
@@ -127,7 +130,6 @@ public:
     }
 
     ServiceSubscription Subscribe(RewardedAdCallbacks callbacks) override {
-        using Both = std::pair<ServiceSubscription, ServiceSubscription>;
         return std::make_shared<Both>(_subscribers.Add(callbacks), real.Subscribe(callbacks));
     }
 
@@ -162,8 +164,8 @@ public:
 
 private:
     void PayRevenue(const std::string& unit, AdInfo info) {
-        if (outside.adRevenue > 0.0) {
-            info.revenue = outside.adRevenue;
+        if (outside.adRevenue) {
+            info.revenue = *outside.adRevenue;
             _subscribers.Notify(&RewardedAdCallbacks::revenuePaid, unit, info);
         }
     }
@@ -172,6 +174,43 @@ private:
     // Subscribed before the game is, so the revenue reaches the game before the hiding does.
     ServiceSubscription _beforeHidden = real.Subscribe({.hidden = std::bind_front(&SteeredAds::PayRevenue, this)});
     bool _spoilt = false;
+};
+
+class SteeredStore final : public Wrapper<StoreService> {
+public:
+    using Wrapper::Wrapper;
+
+    void FetchPurchases() override { real.FetchPurchases(); }
+    [[nodiscard]] std::optional<Product> GetProduct(const std::string& id) const override {
+        return real.GetProduct(id);
+    }
+    void Purchase(const Product& product) override { real.Purchase(product); }
+    void ConfirmPurchase(const PendingOrder& order) override { real.ConfirmPurchase(order); }
+
+    ServiceSubscription Subscribe(StoreCallbacks callbacks) override {
+        return std::make_shared<Both>(_subscribers.Add(callbacks), real.Subscribe(callbacks));
+    }
+
+    std::shared_ptr<const StoreConnection> Connect() override {
+        if (outside.storeFault == Outside::StoreFault::Connection) {
+            return std::make_shared<StoreConnection>(StoreConnection{.done = true, .error = _reason});
+        }
+        return real.Connect();
+    }
+
+    void FetchProducts(const std::vector<ProductDefinition>& products) override {
+        if (outside.storeFault == Outside::StoreFault::Products) {
+            _subscribers.Notify(&StoreCallbacks::productsFetchFailed, _reason);
+        } else if (outside.storeFault == Outside::StoreFault::Disconnection) {
+            _subscribers.Notify(&StoreCallbacks::disconnected, _reason);
+        } else {
+            real.FetchProducts(products);
+        }
+    }
+
+private:
+    Subscribers<StoreCallbacks> _subscribers;
+    std::string _reason = "Closed today";
 };
 
 }  // namespace
@@ -183,6 +222,7 @@ struct Outside::Wrappers {
           referrer(outside, real.installReferrer),
           games(outside, real.games),
           ads(outside, real.ads),
+          store(outside, real.store),
           audio(outside, real.audio) {}
 
     SteeredFiles files;
@@ -190,6 +230,7 @@ struct Outside::Wrappers {
     SteeredReferrer referrer;
     SteeredGames games;
     SteeredAds ads;
+    SteeredStore store;
     RecordingAudio audio;
 };
 
@@ -199,7 +240,7 @@ Outside::~Outside() = default;
 Services Outside::Wrap(const Services& real) {
     _wrappers = std::make_unique<Wrappers>(*this, real);
     return {_wrappers->files, _wrappers->http,    real.device,      _wrappers->referrer,
-            _wrappers->games, real.notifications, _wrappers->ads,   real.store,
+            _wrappers->games, real.notifications, _wrappers->ads,   _wrappers->store,
             real.analytics,   real.attribution,   _wrappers->audio, real.graphics};
 }
 

@@ -41,8 +41,11 @@ public:
     // No ad is ready, and loads come to nothing.
     bool noAds = false;
     bool adFailsToDisplay = false;
-    // Above 0, each ad reports this revenue before it is hidden.
-    double adRevenue = 0.0;
+    // Each ad reports this revenue before it is hidden.
+    std::optional<double> adRevenue;
+    // The step at which the store fails. The reason it gives is "Closed today".
+    enum class StoreFault { None, Connection, Products, Disconnection };
+    StoreFault storeFault = StoreFault::None;
 
 private:
     struct Wrappers;

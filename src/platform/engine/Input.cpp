@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guard.h"
+#include "platform/engine/Veil.h"
 
 namespace scrapline {
 namespace {
@@ -32,6 +33,10 @@ Input::Hit Topmost(const SceneObject& object, const DrawState& parentState, Vec2
 
 bool TakesPress(const Input::Hit& hit) {
     return hit.target != nullptr && !hit.locked && hit.target->IsInteractable();
+}
+
+bool IsOnInterface(const Input::Hit& hit) {
+    return hit.target != nullptr && hit.target->Object().Find<Veil>() == nullptr;
 }
 
 template <class Method, class... Args>
@@ -147,9 +152,9 @@ void Input::Begin(int pointer, Vec2 position) {
     const Hit hit = HitTest(position);
     if (pointer == Mouse) {
         _mouseWentDown = true;
-        _mouseOverUI = hit.target != nullptr;
+        _mouseOverUI = IsOnInterface(hit);
     } else {
-        _touches.push_back({pointer, true, hit.target != nullptr});
+        _touches.push_back({pointer, true, IsOnInterface(hit)});
     }
     const Contact contact{pointer, position, position, TakesPress(hit) ? hit.target : nullptr, ScrollerOf(hit)};
     _contacts.push_back(contact);

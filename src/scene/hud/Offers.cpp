@@ -72,7 +72,7 @@ UIAdBasic& AddBasicOffer(SceneObject& area) {
     auto& offer = card.Add<UIAdBasic>();
     offer.iconSoft = AddPrize(card, "Coins", "packs/coins_2", CoinColor);
     offer.iconGems = AddPrize(card, "Gems", "packs/gems_1", GemColor);
-    DressOffer(offer);
+    offer.iconAd = DressOffer(offer).Object();
     return offer;
 }
 

@@ -49,12 +49,12 @@ void AdsController::OnDisable() {
 
 Routine AdsController::OfferLoop() {
     co_await Wait{LoopDelay};
-    bool shown = false;
-    while (!shown) {
+    _isActive = false;
+    while (!_isActive) {
         co_await Wait{Random::Global().Between(_settings.minTimer, _settings.maxTimer)};
         if (MayShowOffer()) {
             ShowOffer(PickRewardType());
-            shown = IsOfferOnShow();
+            _isActive = IsOfferOnShow();
         }
     }
 }

@@ -33,6 +33,7 @@ private:
     EventSubscriptions _events{this};
     AdsSettingsData _settings;
     RoutineHandle _running;
+    bool _isActive = false;  // this run of the loop has shown an offer
 };
 
 }  // namespace scrapline

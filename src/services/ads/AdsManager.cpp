@@ -95,6 +95,9 @@ void AdsManager::OnInitialized() {
     _initialized.reset();
     _callbacks = Platform().ads.Subscribe({
         .loaded = [this](const auto&...) { OnRewardedAdLoadedEvent(); },
+        .loadFailed = [this](const auto&...) { OnRewardedAdLoadFailedEvent(); },
+        .displayed = [this](const auto&...) { OnRewardedAdDisplayedEvent(); },
+        .clicked = [this](const auto&...) { OnRewardedAdClickedEvent(); },
         .revenuePaid = [this](const auto& unit, const auto& info) { OnRewardedAdRevenuePaidEvent(unit, info); },
         .hidden = [this](const auto&...) { OnRewardedAdHiddenEvent(); },
         .displayFailed = [this](const auto&...) { OnRewardedAdFailedToDisplayEvent(); },
@@ -104,7 +107,6 @@ void AdsManager::OnInitialized() {
     StartRoutine(CheckForAds());
 }
 
-// A load that fails is not retried until the next of these checks.
 Routine AdsManager::CheckForAds() {
     co_await Wait{WatchdogPeriod};
     while (true) {

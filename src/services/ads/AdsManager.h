@@ -46,6 +46,9 @@ private:
     void HandleAd(AdState state);
 
     void OnRewardedAdLoadedEvent();
+    void OnRewardedAdLoadFailedEvent() {}  // the watchdog tries again
+    void OnRewardedAdDisplayedEvent() {}
+    void OnRewardedAdClickedEvent() {}
     void OnRewardedAdRevenuePaidEvent(const std::string& unit, const AdInfo& info);
     void OnRewardedAdHiddenEvent();
     void OnRewardedAdFailedToDisplayEvent();

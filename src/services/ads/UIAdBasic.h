@@ -4,6 +4,8 @@
 
 namespace scrapline {
 
+class Image;
+
 // The offer of a fixed sum of coins or gems.
 class UIAdBasic : public UIAdOffer {
 public:
@@ -11,6 +13,10 @@ public:
 
     Required<SceneObject> iconSoft{this, "iconSoft"};
     Required<SceneObject> iconGems{this, "iconGems"};
+    Handle<SceneObject> iconAd;
+    Handle<Image> icon;
+    Handle<Label> timerText;
+    Handle<Image> timerFill;
 };
 
 }  // namespace scrapline

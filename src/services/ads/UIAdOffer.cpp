@@ -36,14 +36,15 @@ void UIAdOffer::OnEnable() {
 
 void UIAdOffer::Present(float time) {
     Appear();
-    _timer = time;
+    _timer = _time = time;
+    _countdownActive = true;
     _settled = false;
     iconSkip->SetActive(AdsManager::HasSkipit());
     SoundManager::Instance->Ad_appear.Post(*this);
 }
 
 void UIAdOffer::Update() {
-    if (IsLeaving()) {
+    if (!_countdownActive) {
         return;
     }
     if (_timer >= 0.0F) {
@@ -51,6 +52,7 @@ void UIAdOffer::Update() {
     } else {
         SoundManager::Instance->Ad_disappear.Post(*this);
         CloseNoSound();
+        _countdownActive = false;
     }
 }
 
@@ -59,6 +61,7 @@ void UIAdOffer::OnAdWatched(AdType watched) {
     if (std::exchange(_settled, true)) {
         return;
     }
+    _countdownActive = false;
     if (watched == adType) {
         AdsManager::Instance->GiveReward(_rewardData);
     }

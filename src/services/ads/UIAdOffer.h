@@ -37,7 +37,9 @@ private:
 
     void OnAdWatched(AdType watched);
 
-    float _timer = 0.0F;
+    float _time = 0.0F;   // seconds on offer in all
+    float _timer = 0.0F;  // seconds left
+    bool _countdownActive = false;
     bool _settled = false;  // paid or passed over, though still on screen for a frame
 };
 

@@ -24,7 +24,7 @@ void UIPopupMultipliers::AddRow(const Multiplier& multiplier) {
     if (const auto* look = FindFirst(multiplierData, &MultiplierTypeData::type, multiplier.type)) {
         row.icon->sprite = look->icon;
         row.background->color = look->backgroundColor;
-        row.glow->color = look->glowColor;
+        row.glow->color = look->glow;
     }
 }
 

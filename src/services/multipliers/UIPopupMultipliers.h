@@ -17,7 +17,7 @@ struct MultiplierTypeData {
     MultiplierType type = MultiplierType::Warp;
     Sprite icon;
     Color backgroundColor;
-    Color glowColor;
+    Color glow;
 };
 
 // Sells time warps and the coin and damage multipliers for skipits. The fight goes on behind it.

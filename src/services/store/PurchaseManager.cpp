@@ -78,16 +78,24 @@ void PurchaseManager::OnDestroy() {
 }
 
 void PurchaseManager::InitializePurchasing() {
-    if (m_StoreController != nullptr) {
+    if (m_StoreController != nullptr || _initializing) {
         return;
     }
+    _initializing = true;
     Log::Info("Initing purchaser");
     m_StoreController = &Platform().store;
     _callbacks = m_StoreController->Subscribe({
         .disconnected = [](const auto& message) { Log::Warning("Purchasing store disconnected: {}", message); },
-        .productsFetched = [this] { m_StoreController->FetchPurchases(); },
+        .productsFetched =
+            [this] {
+                _initializing = false;
+                m_StoreController->FetchPurchases();
+            },
         .productsFetchFailed =
-            [](const auto& reason) { Log::Error("Purchasing failed to fetch products: {}", reason); },
+            [this](const auto& reason) {
+                _initializing = false;
+                Log::Error("Purchasing failed to fetch products: {}", reason);
+            },
         .purchasePending = [this](const PendingOrder& order) { ProcessPurchase(order); },
         .purchaseFailed =
             [](const auto& reason, const auto& details) {
@@ -103,6 +111,7 @@ Routine PurchaseManager::Connect() {
     co_await answered;
     if (!connection->success) {
         Log::Error("Purchasing failed to initialize: {}", connection->error);
+        _initializing = false;
         co_return;
     }
     std::vector<ProductDefinition> products;
@@ -113,13 +122,16 @@ Routine PurchaseManager::Connect() {
 }
 
 void PurchaseManager::ProcessPurchase(const PendingOrder& order) {
-    for (const Product& product : order.cart) {
-        ProcessProduct(product);
+    UnsavedOrders& unsaved = DataManager::Instance->unsavedOrders;
+    // Each load of the scene asks the store again for what is not confirmed.
+    if (!unsaved.Contains(order)) {
+        for (const Product& product : order.cart) {
+            ProcessProduct(product);
+        }
+        Platform().attribution.ReportPurchase(order);
+        unsaved.Add(order);
     }
-    // The store forgets an order once it is confirmed, so what it bought must be on disk first.
     DataManager::Instance->Save();
-    Platform().attribution.ReportPurchase(order);
-    m_StoreController->ConfirmPurchase(order);
 }
 
 void PurchaseManager::ProcessProduct(const Product& product) {

@@ -9,7 +9,8 @@
 
 namespace scrapline {
 
-// Connects to the store, starts the shop's purchases and grants what a paid order bought.
+// Connects to the store, starts the shop's purchases and grants what a paid order bought. The order is
+// confirmed by the first save that holds its goods.
 class PurchaseManager : public Component {
 public:
     static inline Handle<PurchaseManager> Instance;
@@ -33,6 +34,7 @@ private:
     EventSubscriptions _events{this};
     ServiceSubscription _callbacks;
     StoreService* m_StoreController = nullptr;  // stays set after a failure, so each scene tries once
+    bool _initializing = false;
 };
 
 }  // namespace scrapline

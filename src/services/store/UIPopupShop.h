@@ -31,6 +31,7 @@ public:
     Required<Label> conversionText{this, "conversionText"};
     Required<Label> conversionPrestigeNeededText{this, "conversionPrestigeNeededText"};
     Required<Button> conversionButton{this, "conversionButton"};
+    Handle<Label> textSkips;
 
 private:
     void OnEnable() override;

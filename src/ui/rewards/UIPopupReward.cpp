@@ -32,6 +32,7 @@ bool IsGems(const RewardData& reward) {
 void UIPopupReward::Setup(const RewardData& rewardData) {
     SettleGems();
     _rewardData = rewardData;
+    _customizeItem.reset();
     textDescription->SetText(Translate(IsGems(rewardData) ? "rewardpopup.gems" : "rewardpopup.coins"));
     const std::string sum = NumberHelper::ReturnFormattedNumber(rewardData.amount);
     const std::string hours = NumberHelper::ReturnFormattedNumber(rewardData.amount / SecondsPerHour) + " H";
@@ -50,12 +51,17 @@ void UIPopupReward::Setup(const RewardData& rewardData) {
 
 void UIPopupReward::Setup(const CustomizeItem& item) {
     SettleGems();
+    _customizeItem = item;
     textDescription->SetText(Translate(item.description, item.bonusAmount));
     Fill(IconManager::Instance->GetItemIcon(item.id), Translate(item.title), "items.close");
     Present();
 }
 
 void UIPopupReward::Claim() {
+    if (_customizeItem) {
+        Close();
+        return;
+    }
     if (_rewardData && IsCoins(*_rewardData)) {
         WalletManager::Instance->AddSoft(std::exchange(Saved().unclaimedSoftAmount, 0.0));
     }
@@ -71,6 +77,7 @@ void UIPopupReward::Hide() {
 
 void UIPopupReward::OnDisable() {
     _rewardData.reset();
+    _customizeItem.reset();
 }
 
 Sprite UIPopupReward::IconAt(int index) const {

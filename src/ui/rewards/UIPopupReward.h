@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/popups/UIPopup.h"
+#include "data/GameData.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/rewards/RewardData.h"
 
@@ -14,7 +15,6 @@ namespace scrapline {
 class Button;
 class Image;
 class Label;
-struct CustomizeItem;
 
 // Hands over coins and gems, and shows a multiplier or a piece of clothing that the player has just been given. Coins
 // are booked in the save as soon as they are shown, so a reward that is never claimed comes with the next one.
@@ -47,6 +47,7 @@ private:
     void SettleGems();
 
     std::optional<RewardData> _rewardData;  // empty for clothing, and once claimed
+    std::optional<CustomizeItem> _customizeItem;
 };
 
 }  // namespace scrapline

@@ -16,6 +16,8 @@ public:
     void Setup(double idleReward, float totalSeconds, bool multiplier);
     void Claim();
     void ShowAd();
+    // The coins on offer, until the player has chosen; otherwise 0.
+    [[nodiscard]] double UnclaimedReward() const { return IsOpen() && !_claimed ? reward : 0.0; }
 
     Required<Label> titleText{this, "titleText"};
     Required<Label> textReward{this, "textReward"};

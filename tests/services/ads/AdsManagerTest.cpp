@@ -36,6 +36,19 @@ TEST_F(AdsManagerTest, AWatchedAdIsReportedAndDoesNotCountAsLeavingTheGame) {
               (std::vector<std::string>{"watch_ad", "watch_ad_continueplaying", "ad_watched", "ad_loaded"}));
 }
 
+TEST_F(AdsManagerTest, ARevenueThatIsNotAboveZeroIsOnlyLogged) {
+    Start(TutorialDone());
+    for (const auto& [revenue, text] : {std::pair{0.0, "0"}, {NAN, "NaN"}}) {
+        outside.adRevenue = revenue;
+        ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance->IsAvailable(); }));
+        AdsManager::Instance->ShowAd(AdType::Forge);
+        WatchAd();
+        EXPECT_TRUE(log.Contains(std::string("Ignoring invalid Local ad revenue: ") + text));
+    }
+    EXPECT_TRUE(RequestedUrls("revenue").empty());
+    EXPECT_EQ(folder.Read("services.jsonl").find("revenue"), std::string::npos);
+}
+
 TEST_F(AdsManagerTest, WithoutAnAdNothingHappensUntilTheWatchdogFindsOne) {
     outside.noAds = true;
     Start(TutorialDone());

@@ -3,6 +3,7 @@
 #include "data/Config.h"
 #include "data/PrestigeUpgradeId.h"
 #include "data/Shortcuts.h"
+#include "gameplay/GameManager.h"
 #include "platform/engine/SceneObject.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -112,6 +113,58 @@ TEST_F(ShopTest, AnUnconfirmedOrderIsGrantedOnceAtTheNextStart) {
     Wait(0.3);
     EXPECT_EQ(Saved().gemsAmount, 10.0);
     EXPECT_EQ(Saved().totalInApps.ToString(), "2.50");
+}
+
+TEST_F(ShopTest, AnOrderStaysOpenUntilItsGoodsAreOnDiskAndIsGrantedOnce) {
+    Configure("/game_data/inapps/gems_1/hard", "10");
+    log.ExpectError("could not be saved");
+    OpenShop();
+    outside.writesFail = true;
+    Buy("gems_1");
+    GameManager::Instance->DoReset(true);
+    Wait(0.5);
+    EXPECT_EQ(Saved().gemsAmount, 10.0) << "the new scene has fetched the open order";
+
+    outside.writesFail = false;
+    Restart();
+    Wait(0.3);
+    EXPECT_EQ(Saved().gemsAmount, 10.0) << "the save at the quit has confirmed it";
+}
+
+TEST_F(ShopTest, AnOrderThatComesWhileTheTutorialForbidsSavingComesAgain) {
+    Configure("/game_data/inapps/gems_1/hard", "10");
+    LeaveOrder("gems_1", "EUR");
+    save.tutorialStep = {1, 2};
+    Start(save);
+    Wait(0.3);
+    EXPECT_EQ(Saved().gemsAmount, 10.0);
+    Restart();
+    EXPECT_EQ(SavedOnDisk().gemsAmount, 0.0);
+    Wait(0.3);
+    EXPECT_EQ(Saved().gemsAmount, 10.0);
+}
+
+TEST_F(ShopTest, AStoreThatFailsIsLoggedAndSellsNothing) {
+    using enum Outside::StoreFault;
+    log.ExpectError("Purchasing failed to initialize: Closed today");
+    log.ExpectError("Purchasing failed to fetch products: Closed today");
+    for (const auto fault : {Connection, Products, Disconnection}) {
+        outside.storeFault = fault;
+        OpenShop();
+        EXPECT_FALSE(Shows("USD"));
+        Press("gems_1");
+        Wait(0.1);
+        EXPECT_FALSE(IsVisible("SystemStore"));
+    }
+    EXPECT_TRUE(log.Contains("Purchasing store disconnected: Closed today"));
+}
+
+TEST_F(ShopTest, APackOfAnUnknownKindGetsNoCellAndCostsTheOthersNothing) {
+    Configure("/game_data/inapps/gems_2/category", "9");
+    OpenShop();
+    EXPECT_FALSE(IsVisible("gems_2"));
+    EXPECT_TRUE(IsVisible("gems_1"));
+    EXPECT_TRUE(Shows("USD"));
 }
 
 TEST_F(ShopTest, AnOrderForAnUnknownPackIsReportedEscapedAndGrantsNothing) {
