@@ -67,9 +67,7 @@ void Bot::Play() {
             }
         }
         ReturnToTheFight();
-        if (_hands.SecondsPlayed() - _diary.runs.back().back().began > LongestStay) {
-            throw DriveError("The next level does not open");
-        }
+        CheckCourse();
     }
 }
 
@@ -169,6 +167,16 @@ bool Bot::GoShopping() {
     // After a forge there may be money left, or a failure to make good.
     _nextShopping = _hands.SecondsPlayed() + (_shopper.HasErrand() ? 0.0 : SecondsBetweenShopping);
     return true;
+}
+
+void Bot::CheckCourse() {
+    if (_hands.SecondsPlayed() - _diary.runs.back().back().began > LongestStay) {
+        throw DriveError("The next level does not open");
+    }
+    // An offer that has come to lie under the bot's finger would flatter every figure.
+    if (std::exchange(_skipits, Saved().hardAmount) > Saved().hardAmount) {
+        throw DriveError("A stray tap has spent a skipit");
+    }
 }
 
 void Bot::BeginRun() {

@@ -32,6 +32,7 @@ private:
     bool RunErrand();
     bool GoShopping();
 
+    void CheckCourse();
     void BeginRun();
     void TakeNotes();
 
@@ -41,6 +42,7 @@ private:
     Diary& _diary;
     double _sittingBegan = 0.0;
     double _nextShopping = 0.0;
+    double _skipits = 0.0;
     std::int64_t _killsNoted = 0;
     bool _wasDefeated = false;
 };
