@@ -183,7 +183,7 @@ void UpgradeCategoryDetails::OnEnable() {
     SetupUpgrade();
     UpdateData();
     _events.Listen(EventManagerEnum::WALLET_UPDATE, &UpgradeCategoryDetails::CanAfford);
-    _events.Listen(EventManagerEnum::UPGRADE, &UpgradeCategoryDetails::OnUpgrade);
+    _events.Listen(EventManagerEnum::UPGRADE, &UpgradeCategoryDetails::OnUpgradeExecuted);
 }
 
 void UpgradeCategoryDetails::OnDisable() {
@@ -193,7 +193,7 @@ void UpgradeCategoryDetails::OnDisable() {
     _events.Clear();
 }
 
-void UpgradeCategoryDetails::OnUpgrade(UpgradeType bought) {
+void UpgradeCategoryDetails::OnUpgradeExecuted(UpgradeType bought) {
     if (bought != upgradeType) {
         UpdateData();
     }

@@ -56,7 +56,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnUpgrade(UpgradeType bought);
+    void OnUpgradeExecuted(UpgradeType bought);
 
     [[nodiscard]] UpgradeSaveData& Upgrade() const;
     [[nodiscard]] Cost NextPrice() const;

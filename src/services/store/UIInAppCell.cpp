@@ -15,7 +15,7 @@ void UIInAppCell::Setup(const std::string& productId, const InAppData& data) {
     titleText->SetText(Translate(data.title));
     const auto product = PurchaseManager::Instance->GetProduct(productId);
     priceText->SetText(product ? product->localizedPriceString : "");
-    UpdateData();
+    UpdateAmount();
 }
 
 void UIInAppCell::OnClick() {
@@ -23,14 +23,14 @@ void UIInAppCell::OnClick() {
 }
 
 void UIInAppCell::OnEnable() {
-    _events.Listen(EventManagerEnum::WALLET_UPDATE, &UIInAppCell::UpdateData);
+    _events.Listen(EventManagerEnum::WALLET_UPDATE, &UIInAppCell::UpdateAmount);
 }
 
 void UIInAppCell::OnDisable() {
     _events.Clear();
 }
 
-void UIInAppCell::UpdateData() {
+void UIInAppCell::UpdateAmount() {
     ShowPack(_data, PackContents(_data));
 }
 

@@ -25,7 +25,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void UpdateData();
+    void UpdateAmount();
     virtual void ShowPack(const InAppData& data, const PackContents& contents) = 0;
 
     EventSubscriptions _events{this};

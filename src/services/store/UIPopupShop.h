@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventSubscriptions.h"
 #include "core/popups/UIPopup.h"
 #include "data/Enums.h"
 #include "platform/engine/Template.h"
@@ -35,10 +36,15 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
 
+    // The top bar shows the skipits, so the shop has no count of its own to redraw.
+    void UpdateSkips() {}
     [[nodiscard]] SceneObject& ContainerFor(InAppCategory category) const;
     [[nodiscard]] UIInAppCell& AddCell(InAppCategory category) const;
     void UpdateConversion();
+
+    EventSubscriptions _events{this};
 };
 
 }  // namespace scrapline

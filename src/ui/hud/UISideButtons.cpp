@@ -34,7 +34,8 @@ void UISideButtons::OnEnable() {
     }
     _events.Listen(NEW_ENEMY, &UISideButtons::OnNewEnemy);
     _events.Listen(ENEMY_TO_UNLOCK, &UISideButtons::OnEnemyUnlock);
-    _events.Listen(ENEMY_CHANGE, &UISideButtons::HideHint);
+    _events.Listen(ENEMY_CHANGE, &UISideButtons::OnEnemyChange);
+    _events.Listen(CHAINSAW_ACTIVATED, &UISideButtons::OnChainsawActivated);
     _events.Listen(CHAINSAW_DEACTIVATED, &UISideButtons::OnChainsawDeactivated);
     if (tasksBannerObject) {
         tasksBannerObject->SetActive(false);

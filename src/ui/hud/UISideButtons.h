@@ -56,6 +56,9 @@ private:
     void UpdateRageButton();
     void OnNewEnemy(bool forceShow);
     void OnEnemyUnlock(int toDestroy, int destroyed);
+    void OnEnemyChange() { HideHint(); }
+    // The hint stays up while the chainsaw runs.
+    void OnChainsawActivated() {}
     void OnChainsawDeactivated();
     void HideHint();
 
