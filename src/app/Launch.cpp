@@ -5,6 +5,7 @@
 #include "data/Config.h"
 #include "platform/desktop/files/Folders.h"
 #include "platform/services/Services.h"
+#include "scene/Game.h"
 
 namespace scrapline {
 
@@ -30,6 +31,11 @@ Host::Options PrepareLaunch(const LaunchOptions& options) {
             .seed = options.seed ? *options.seed : RandomSeed(),
             .online = !backend.empty(),
             .offlineResources = {{Config::endpoint_settings, "data"}}};
+}
+
+WindowedApp PrepareWindow(const LaunchOptions& options) {
+    const Host::Options host = PrepareLaunch(options);
+    return {.title = "Scrapline", .iconPath = host.assetFolder + "/art/app/icon.png", .host = host, .start = StartGame};
 }
 
 }  // namespace scrapline

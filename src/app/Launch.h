@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/desktop/Host.h"
+#include "platform/desktop/window/WindowedApp.h"
 
 namespace scrapline {
 
@@ -20,5 +21,7 @@ struct LaunchOptions {
 
 // Points the game at its backend, and says how the desktop is to host it.
 [[nodiscard]] Host::Options PrepareLaunch(const LaunchOptions& options);
+// The same, with what a window needs besides.
+[[nodiscard]] WindowedApp PrepareWindow(const LaunchOptions& options);
 
 }  // namespace scrapline

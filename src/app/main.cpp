@@ -1,7 +1,6 @@
 #include "app/LaunchFlags.h"
 #include "platform/desktop/window/WindowedApp.h"
 #include "platform/engine/Log.h"
-#include "scene/Game.h"
 
 int main(int argc, char** argv) try {
     using namespace scrapline;
@@ -11,9 +10,7 @@ int main(int argc, char** argv) try {
     AddLaunchFlags(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const Host::Options host = PrepareLaunch(options);
-    RunInWindow(
-        {.title = "Scrapline", .iconPath = host.assetFolder + "/art/app/icon.png", .host = host, .start = StartGame});
+    RunInWindow(PrepareWindow(options));
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     scrapline::Log::Error("{}", error.what());
