@@ -19,7 +19,10 @@ void DrawnDay(const LaunchOptions& options);
 // Puts a component over the scene, where it outlives scene loads.
 template <class T>
 T& Enlist() {
-    return *Engine::Current().Overlay().Spawn("Benchmark", [](SceneObject& object) { object.Add<T>(); }).template Find<T>();
+    return *Engine::Current()
+                .Overlay()
+                .Spawn("Benchmark", [](SceneObject& object) { object.Add<T>(); })
+                .template Find<T>();
 }
 
 }  // namespace scrapline::benchmarks

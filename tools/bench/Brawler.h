@@ -4,8 +4,8 @@
 
 namespace scrapline {
 
-// Keeps a fight busy for as long as it is left to: ten taps a second at waves of three, with the drone, the quests and a
-// stream of coins. Whatever the save holds, the soldier never falls and an enemy lasts about a second.
+// Keeps a fight busy for as long as it is left to: ten taps a second at waves of three, with the drone, the quests and
+// a stream of coins. Whatever the save holds, the soldier never falls and an enemy lasts about a second.
 class Brawler : public Component {
 public:
     // Whether the fight's scene is up and an enemy is there to be shot at.

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <algorithm>
 
 #include "bench/Benchmarks.h"
 #include "bench/Brawler.h"
@@ -6,7 +7,6 @@
 #include "bench/FrameWatch.h"
 #include "bench/Sightseer.h"
 #include "platform/desktop/window/WindowedApp.h"
-#include "platform/engine/Log.h"
 
 namespace scrapline::benchmarks {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 using namespace figures;
 
 constexpr double FightSeconds = 20.0;
-constexpr double LateFrameSeconds = 1.0 / 60.0;
 
 // Runs the game until `afterFrame`, which gets the seconds that each frame took, returns false.
 void PlayWhile(const LaunchOptions& options, std::function<bool(double)> afterFrame) {
@@ -67,9 +66,6 @@ void Frames(const LaunchOptions& options) {
     PlayWhile(options, [&](double seconds) {
         if (tour) {
             tour->Add(seconds);
-            if (seconds > LateFrameSeconds) {
-                Log::Info("A frame of {} took {:.1f} ms", sightseer->Sight(), seconds * 1e3);
-            }
             if (!sightseer->IsUnderWay()) {
                 tour->ReportAs("tour");
                 return false;
