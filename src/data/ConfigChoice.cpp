@@ -65,6 +65,13 @@ std::optional<Document> FromDownloadOrCache(const HttpRequest& download, const s
     return std::nullopt;
 }
 
+// Looking is far quicker than waiting for the disk to take the same text again.
+bool IsCached(const std::string& text, const std::string& cachePath) try {
+    return Platform().files.Exists(cachePath) && Platform().files.Read(cachePath) == text;
+} catch (const std::exception&) {
+    return false;
+}
+
 }  // namespace
 
 GameMasterData ChooseConfig(const HttpRequest& download, const std::string& cachePath) {
@@ -73,7 +80,9 @@ GameMasterData ChooseConfig(const HttpRequest& download, const std::string& cach
         chosen.emplace(Platform().files.ReadResource(BuiltInResource));
     }
     try {
-        Platform().files.Write(cachePath, chosen->text);
+        if (!IsCached(chosen->text, cachePath)) {
+            Platform().files.Write(cachePath, chosen->text);
+        }
     } catch (const std::exception& error) {
         Log::Error("The configuration could not be cached: {}", error.what());
     }

@@ -6,8 +6,7 @@
 
 namespace scrapline {
 
-// Each throws `std::runtime_error` when it fails.
+// Throws `std::runtime_error` when it fails.
 [[nodiscard]] Bitmap RenderSvg(const std::filesystem::path& svg, glm::ivec2 size);
-void WritePng(Bitmap bitmap, const std::filesystem::path& file);
 
 }  // namespace scrapline

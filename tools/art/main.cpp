@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "Drawing.h"
-#include "Pictures.h"
+#include "platform/desktop/graphics/PictureFile.h"
 
 namespace scrapline {
 namespace {
@@ -81,8 +81,8 @@ private:
 
     void AddSprite(const std::string& name, const Bitmap& layer, Area area) {
         Bitmap bitmap = layer.Cropped(area.corner * Drawing::Density, area.size * Drawing::Density);
-        WritePng(bitmap.Halved(), _folder / (name + ".png"));
-        WritePng(std::move(bitmap), _folder / (name + "@2.png"));
+        PictureFile::Save(bitmap.Halved(), _folder / (name + ".png"));
+        PictureFile::Save(std::move(bitmap), _folder / (name + "@2.png"));
         const glm::vec2 corner = _drawing.corner + glm::vec2{area.corner};
         AddLine("sprite", name, corner.x, corner.y, area.size.x, area.size.y);
     }

@@ -104,7 +104,8 @@ void Day(const LaunchOptions& options) {
 }
 
 void DrawnDay(const LaunchOptions& options) {
-    const Window window("Scrapline");
+    Window window("Scrapline");
+    window.Show();
     Driver driver;
     StartBrawl(driver, options);
     PlayDay(driver, [&window] {

@@ -56,7 +56,7 @@ TEST(Graphics, ARigsPartsPutBackInTheirPlacesMakeItsWholePicture) {
     const SpriteInfo* rig = graphics.FindSprite("soldier");
     ASSERT_NE(rig, nullptr);
     const auto load = [](const SpriteInfo& sprite) {
-        return PictureFile::Load(Assets / "art" / (sprite.name + "@2.png")).value();
+        return PictureFile::Load(Assets / "art" / (sprite.name + "@2.png"));
     };
 
     const Bitmap whole = load(*rig);

@@ -12,6 +12,19 @@ bool Bitmap::IsOpaque() const {
     return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+std::optional<Pixel> Bitmap::PlainColour(Area area) const {
+    if (area.size.x <= 0 || area.size.y <= 0) {
+        return std::nullopt;
+    }
+    const Pixel first = Row(area.corner.y)[area.corner.x];
+    for (int y = area.corner.y; y < area.corner.y + area.size.y; ++y) {
+        if (const Pixel* row = Row(y) + area.corner.x; std::count(row, row + area.size.x, first) != area.size.x) {
+            return std::nullopt;
+        }
+    }
+    return first;
+}
+
 Bitmap::Area Bitmap::ShownArea() const {
     glm::ivec2 low = _size;
     glm::ivec2 high{-1};

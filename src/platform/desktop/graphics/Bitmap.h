@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct Pixel {
             return static_cast<std::uint8_t>(top + Scale(bottom, 255U - a));
         };
         return {channel(b, below.b), channel(g, below.g), channel(r, below.r), channel(a, below.a)};
+    }
+
+    [[nodiscard]] Pixel Tinted(Pixel tint) const {
+        return {Scale(b, tint.b), Scale(g, tint.g), Scale(r, tint.r), Scale(a, tint.a)};
     }
 
     // The share of a channel, where 255 is all of it.
@@ -49,6 +54,8 @@ public:
     [[nodiscard]] Pixel* Row(int y) { return _pixels.data() + static_cast<std::ptrdiff_t>(y) * _size.x; }
     [[nodiscard]] const Pixel* Row(int y) const { return _pixels.data() + static_cast<std::ptrdiff_t>(y) * _size.x; }
     [[nodiscard]] bool IsOpaque() const;
+    // The one colour of an area, if it has only one.
+    [[nodiscard]] std::optional<Pixel> PlainColour(Area area) const;
     // The box around all pixels that are not clear.
     [[nodiscard]] Area ShownArea() const;
 

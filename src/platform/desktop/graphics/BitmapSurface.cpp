@@ -47,11 +47,6 @@ Pixel Sample(const Bitmap& texture, std::int64_t x, std::int64_t y) {
     return Mix(Mix(upper[left], upper[right], share(x)), Mix(lower[left], lower[right], share(x)), share(y));
 }
 
-Pixel Tinted(Pixel pixel, Pixel tint) {
-    return {Pixel::Scale(pixel.b, tint.b), Pixel::Scale(pixel.g, tint.g), Pixel::Scale(pixel.r, tint.r),
-            Pixel::Scale(pixel.a, tint.a)};
-}
-
 // The first pixel whose centre is at or after an edge. Triangles that share the edge thus neither overlap nor gape.
 int FirstPixel(float edge, int low, int high) {
     return std::min(std::max(ToInt(std::ceil(edge - 0.5F)), low), high);
@@ -77,7 +72,8 @@ void BitmapSurface::BeginFrame(Pixel background) {
 }
 
 void BitmapSurface::Draw(const Batch& batch) {
-    const Bitmap& texture = static_cast<const BitmapTexture*>(batch.texture)->bitmap;
+    static const Bitmap White({1, 1}, {255, 255, 255, 255});
+    const Bitmap& texture = batch.texture != nullptr ? static_cast<const BitmapTexture*>(batch.texture)->bitmap : White;
     const Clip clip{glm::max(batch.clip.min, 0), glm::min(batch.clip.max, Size())};
     for (std::size_t first = 0; first + 3 <= batch.vertices.size(); first += 3) {
         DrawTriangle(std::span(batch.vertices).subspan(first).first<3>(), texture, clip);
@@ -111,7 +107,7 @@ void BitmapSurface::DrawTriangle(std::span<const Vertex, 3> corners, const Bitma
         for (int x = begin; x < end; ++x, sourceX += stepX, sourceY += stepY) {
             const Pixel sample = Sample(texture, sourceX, sourceY);
             if (sample.a != 0) {
-                const Pixel pixel = isTinted ? Tinted(sample, tint) : sample;
+                const Pixel pixel = isTinted ? sample.Tinted(tint) : sample;
                 out[x] = pixel.a == 255 ? pixel : pixel.Over(out[x]);
             }
         }

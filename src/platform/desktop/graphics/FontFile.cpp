@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "platform/desktop/graphics/PictureFile.h"
 #include "platform/engine/Log.h"
 
 namespace scrapline {
@@ -16,6 +15,19 @@ constexpr int SideBearing = 30;
 
 float ShareOfSize(int pixels) {
     return static_cast<float>(pixels) / MeasuringSize;
+}
+
+// Copies a rendered glyph and frees it. Null gives an empty bitmap.
+Bitmap Take(SDL_Surface* picture) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> owned(picture, SDL_FreeSurface);
+    if (!owned) {
+        return {};
+    }
+    Bitmap bitmap({picture->w, picture->h});
+    SDL_ConvertPixels(picture->w, picture->h, picture->format->format, picture->pixels, picture->pitch,
+                      SDL_PIXELFORMAT_BGRA32, bitmap.Pixels().data(), bitmap.Pitch());
+    bitmap.Premultiply();
+    return bitmap;
 }
 
 }  // namespace
@@ -104,15 +116,12 @@ FontFile::Shape FontFile::Render(char32_t code, int size, int outline) {
     if (font == nullptr || TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr) != 0) {
         return {};
     }
-    const std::optional<Bitmap> cell = PictureFile::Take(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
-    if (!cell) {
-        return {};
-    }
+    const Bitmap cell = Take(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
     // The cell starts at the pen and the top of the line, unless the glyph reaches out of it. An outline moves the
     // glyph in its cell by the outline's width, but is counted twice in the heights.
     const glm::ivec2 pen{std::max(-left, 0) + outline, std::max(TTF_FontAscent(font), top) - outline};
-    const Bitmap::Area ink = cell->ShownArea();
-    return {cell->Cropped(ink.corner, ink.size), ink.corner - pen};
+    const Bitmap::Area ink = cell.ShownArea();
+    return {cell.Cropped(ink.corner, ink.size), ink.corner - pen};
 }
 
 }  // namespace scrapline

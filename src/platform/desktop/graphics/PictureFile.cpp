@@ -1,50 +1,43 @@
 #include "platform/desktop/graphics/PictureFile.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
-#include <memory>
 #include <stdexcept>
-
-#include "platform/engine/Log.h"
+#include <string>
 
 namespace scrapline {
 namespace {
 
-using Picture = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* picture) { SDL_FreeSurface(picture); })>;
-
-// Shares the bitmap's pixels.
-Picture ViewOf(Bitmap& bitmap) {
-    return Picture(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.Pixels().data(), bitmap.Size().x, bitmap.Size().y, 32,
-                                                      bitmap.Pitch(), SDL_PIXELFORMAT_BGRA32));
+[[noreturn]] void Fail(const std::string& verb, const std::filesystem::path& file, const png_image& image) {
+    throw std::runtime_error("Cannot " + verb + ' ' + file.string() + ": " + image.message);
 }
 
 }  // namespace
 
-std::optional<Bitmap> PictureFile::Load(const std::filesystem::path& file) {
-    std::optional<Bitmap> bitmap = Take(IMG_Load(file.c_str()));
-    if (!bitmap) {
-        Log::Error("Cannot load {}: {}", file.string(), SDL_GetError());
+Bitmap PictureFile::Load(const std::filesystem::path& file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
+        Fail("load", file, image);
     }
+    image.format = PNG_FORMAT_BGRA;
+    Bitmap bitmap(glm::ivec2{image.width, image.height});
+    if (png_image_finish_read(&image, nullptr, bitmap.Pixels().data(), 0, nullptr) == 0) {
+        Fail("load", file, image);
+    }
+    bitmap.Premultiply();
     return bitmap;
 }
 
 void PictureFile::Save(Bitmap bitmap, const std::filesystem::path& file) {
     bitmap.Unpremultiply();
-    if (IMG_SavePNG(ViewOf(bitmap).get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(bitmap.Size().x),
+                    .height = static_cast<png_uint_32>(bitmap.Size().y),
+                    .format = PNG_FORMAT_BGRA,
+                    .flags = PNG_IMAGE_FLAG_FAST};
+    if (png_image_write_to_file(&image, file.c_str(), 0, bitmap.Pixels().data(), 0, nullptr) == 0) {
+        Fail("write", file, image);
     }
-}
-
-std::optional<Bitmap> PictureFile::Take(SDL_Surface* picture) {
-    const Picture owned(picture);
-    if (!owned) {
-        return std::nullopt;
-    }
-    Bitmap bitmap({picture->w, picture->h});
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(picture, nullptr, ViewOf(bitmap).get(), nullptr);
-    bitmap.Premultiply();
-    return bitmap;
 }
 
 }  // namespace scrapline

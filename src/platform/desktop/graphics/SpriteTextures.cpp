@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/SpriteTextures.h"
 
 #include "platform/desktop/graphics/PictureFile.h"
+#include "platform/engine/Log.h"
 
 namespace scrapline {
 namespace {
@@ -17,6 +18,16 @@ int HalvingsFor(float scale) {
         ++halvings;
     }
     return halvings;
+}
+
+std::optional<SpriteTextures::Plain> PlainMiddle(const SpriteInfo& sprite, const Bitmap& bitmap) {
+    const Vec2 size = sprite.bounds.Size();
+    const Rect middle{sprite.borders.topLeft / size, 1.0F - sprite.borders.bottomRight / size};
+    const Vec2 pixels{bitmap.Size()};
+    const glm::ivec2 from{glm::round(middle.min * pixels)};
+    const glm::ivec2 to{glm::round(middle.max * pixels)};
+    const std::optional<Pixel> colour = bitmap.PlainColour({from, to - from});
+    return colour ? std::optional(SpriteTextures::Plain{middle, *colour}) : std::nullopt;
 }
 
 }  // namespace
@@ -44,20 +55,22 @@ void SpriteTextures::Trim() {
     }
 }
 
-SpriteTextures::Entry SpriteTextures::Load(const Key& key) {
-    auto bitmap = PictureFile::Load(_folder / (key.sprite->name + (key.halvings == 0 ? "@2.png" : ".png")));
-    if (!bitmap) {
-        return {};
-    }
+SpriteTextures::Entry SpriteTextures::Load(const Key& key) try {
+    Bitmap bitmap = PictureFile::Load(_folder / (key.sprite->name + (key.halvings == 0 ? "@2.png" : ".png")));
     for (int done = 1; done < key.halvings; ++done) {
-        bitmap = bitmap->Halved();
+        bitmap = bitmap.Halved();
     }
     if (key.look == Look::Silhouette) {
-        bitmap->Whiten();
+        bitmap.Whiten();
     }
-    Entry entry{.isOpaque = bitmap->IsOpaque(), .bytes = bitmap->Pixels().size_bytes()};
-    entry.texture = _surface.CreateTexture(std::move(*bitmap));
+    Entry entry{.isOpaque = bitmap.IsOpaque(),
+                .plain = PlainMiddle(*key.sprite, bitmap),
+                .bytes = bitmap.Pixels().size_bytes()};
+    entry.texture = _surface.CreateTexture(std::move(bitmap));
     return entry;
+} catch (const std::runtime_error& error) {
+    Log::Error("{}", error.what());
+    return {};
 }
 
 }  // namespace scrapline

@@ -14,10 +14,18 @@ class SpriteTextures {
 public:
     enum class Look { Natural, Silhouette };
 
+    // A part of a sprite that has a single colour, from 0 to 1 across the sprite.
+    struct Plain {
+        Rect source;
+        Pixel colour;
+    };
+
     struct Entry {
         // Null when the file could not be read, which is logged once.
         std::unique_ptr<Texture> texture;
         bool isOpaque = false;
+        // What lies inside the borders, if that is plain.
+        std::optional<Plain> plain;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };

@@ -35,6 +35,7 @@ public:
 
     // Triangles that are drawn alike. The three vertices of each have one tint.
     struct Batch {
+        // Without one they are filled with their tint.
         const Texture* texture = nullptr;
         Clip clip;
         bool blends = true;

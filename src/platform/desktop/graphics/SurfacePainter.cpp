@@ -1,5 +1,6 @@
 #include "platform/desktop/graphics/SurfacePainter.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "platform/engine/Engine.h"
@@ -53,10 +54,10 @@ void SurfacePainter::DrawMesh(const Sprite& sprite, const Mesh& mesh, const Draw
     }
     const float scale = SpriteScale(sprite, state) * mesh.magnification;
     const auto& natural = _sprites.Find(sprite.Info(), scale, SpriteTextures::Look::Natural);
-    Add(natural.texture.get(), natural.isOpaque, mesh, state, state.tint);
+    AddSprite(natural, mesh, state, Premultiplied(state.tint));
     if (natural.texture && state.flash > 0.0F) {
         const auto& white = _sprites.Find(sprite.Info(), scale, SpriteTextures::Look::Silhouette);
-        Add(white.texture.get(), false, mesh, state, Color{}.WithAlpha(state.flash * state.tint.a));
+        AddSprite(white, mesh, state, Premultiplied(Color{}.WithAlpha(state.flash * state.tint.a)));
     }
 }
 
@@ -68,19 +69,42 @@ float SurfacePainter::SpriteScale(const Sprite& sprite, const DrawState& state) 
 void SurfacePainter::DrawGlyph(char32_t code, Vec2 pen, float size, float outline, const DrawState& state) {
     const float scale = _canvasToSurface.xAxis.x * std::max(SteadyScale(state.transform), 1.0F);
     const GlyphAtlas::Glyph& glyph = _glyphs.Find(code, size * scale, outline);
-    _glyphMesh.vertices.clear();
-    _glyphMesh.AddQuad({pen + glyph.box.min * size, pen + glyph.box.max * size}, glyph.source);
-    Add(glyph.texture, false, _glyphMesh, state, state.tint.Towards(Color{}.WithAlpha(state.tint.a), state.flash));
-}
-
-void SurfacePainter::Add(const Texture* texture, bool isOpaque, const Mesh& mesh, const DrawState& state, Color tint) {
-    const Pixel colour = Premultiplied(tint);
-    const Surface::Clip clip{Rounded(_canvasToSurface.Apply(state.clip.min)),
-                             Rounded(_canvasToSurface.Apply(state.clip.max))};
-    if (texture == nullptr || colour.a == 0 || clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) {
+    if (glyph.texture == nullptr) {
         return;
     }
-    const bool blends = !isOpaque || colour.a != 255;
+    _glyphMesh.vertices.clear();
+    _glyphMesh.AddQuad({pen + glyph.box.min * size, pen + glyph.box.max * size}, glyph.source);
+    const Color tint = state.tint.Towards(Color{}.WithAlpha(state.tint.a), state.flash);
+    Add(glyph.texture, false, _glyphMesh.vertices, state, Premultiplied(tint));
+}
+
+// Panels and shades are mostly plain middle, which costs a software driver a fraction as much without its texture.
+void SurfacePainter::AddSprite(const SpriteTextures::Entry& sprite, const Mesh& mesh, const DrawState& state,
+                               Pixel tint) {
+    if (!sprite.texture) {
+        return;
+    }
+    const auto isPlain = [&sprite](const Mesh::Vertex& vertex) {
+        return sprite.plain && sprite.plain->source.Contains(vertex.source);
+    };
+    for (auto first = mesh.vertices.begin(); first != mesh.vertices.end(); first += 3) {
+        const std::span triangle(first, 3);
+        if (std::ranges::all_of(triangle, isPlain)) {
+            Add(nullptr, true, triangle, state, sprite.plain->colour.Tinted(tint));
+        } else {
+            Add(sprite.texture.get(), sprite.isOpaque, triangle, state, tint);
+        }
+    }
+}
+
+void SurfacePainter::Add(const Texture* texture, bool isOpaque, std::span<const Mesh::Vertex> vertices,
+                         const DrawState& state, Pixel tint) {
+    const Surface::Clip clip{Rounded(_canvasToSurface.Apply(state.clip.min)),
+                             Rounded(_canvasToSurface.Apply(state.clip.max))};
+    if (tint.a == 0 || clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) {
+        return;
+    }
+    const bool blends = !isOpaque || tint.a != 255;
     if (texture != _batch.texture || clip != _batch.clip || blends != _batch.blends) {
         Flush();
         _batch.texture = texture;
@@ -88,8 +112,8 @@ void SurfacePainter::Add(const Texture* texture, bool isOpaque, const Mesh& mesh
         _batch.blends = blends;
     }
     const Affine toSurface = _canvasToSurface * state.transform;
-    for (const auto& [position, source] : mesh.vertices) {
-        _batch.vertices.push_back({toSurface.Apply(position), source, colour});
+    for (const auto& [position, source] : vertices) {
+        _batch.vertices.push_back({toSurface.Apply(position), source, tint});
     }
 }
 

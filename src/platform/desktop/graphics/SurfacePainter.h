@@ -21,7 +21,9 @@ public:
 
 private:
     [[nodiscard]] float SpriteScale(const Sprite& sprite, const DrawState& state) const;
-    void Add(const Texture* texture, bool isOpaque, const Mesh& mesh, const DrawState& state, Color tint);
+    void AddSprite(const SpriteTextures::Entry& sprite, const Mesh& mesh, const DrawState& state, Pixel tint);
+    void Add(const Texture* texture, bool isOpaque, std::span<const Mesh::Vertex> vertices, const DrawState& state,
+             Pixel tint);
     void Flush();
 
     Surface& _surface;

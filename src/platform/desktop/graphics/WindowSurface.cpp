@@ -53,9 +53,15 @@ public:
     }
 
     void Draw(const Batch& batch) override {
-        SDL_Texture* texture = static_cast<const SdlTexture*>(batch.texture)->Get();
-        if (texture == nullptr) {
-            return;
+        const SDL_BlendMode blending = batch.blends ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
+        SDL_Texture* texture = nullptr;
+        if (batch.texture == nullptr) {
+            SDL_SetRenderDrawBlendMode(_renderer, blending);
+        } else {
+            texture = static_cast<const SdlTexture*>(batch.texture)->Get();
+            if (SDL_SetTextureBlendMode(texture, blending) != 0) {
+                return;
+            }
         }
         _vertices.clear();
         for (const auto& [position, source, tint] : batch.vertices) {
@@ -64,7 +70,6 @@ public:
         const auto [min, max] = batch.clip;
         const SDL_Rect clip{min.x, min.y, max.x - min.x, max.y - min.y};
         SDL_RenderSetClipRect(_renderer, &clip);
-        SDL_SetTextureBlendMode(texture, batch.blends ? PremultipliedBlend() : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
     }
 

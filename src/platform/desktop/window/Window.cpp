@@ -1,12 +1,13 @@
 #include "platform/desktop/window/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/desktop/graphics/PictureFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Math.h"
 
@@ -34,6 +35,16 @@ T* Checked(T* created) {
     return created;
 }
 
+// A software driver takes megabytes from the heap for each frame, and a picture as many while it loads. Handing them
+// back to the system every time would cost more than the drawing does.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int keptBytes = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, keptBytes);
+    mallopt(M_MMAP_THRESHOLD, keptBytes / 2);
+#endif
+}
+
 SDL_Window* OpenWindow(const std::string& title) {
     float scale = 1.0F;
     if (SDL_Rect screen; SDL_GetDisplayUsableBounds(0, &screen) == 0) {
@@ -51,6 +62,7 @@ SDL_Window* OpenWindow(const std::string& title) {
 }  // namespace
 
 Window::Video::Video() {
+    KeepFreedMemory();
     // Left to itself, SDL would settle for a driver that shows nothing, and the game would run unseen.
     if (!IsSet("SDL_VIDEODRIVER")) {
         if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
@@ -65,6 +77,8 @@ Window::Video::Video() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         FailToOpen(std::string("no display answers (") + SDL_GetError() + ")");
     }
+    // Nothing needs a depth buffer, and a software driver skips what gets covered up only when there is none.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Window::Video::~Video() {
@@ -79,14 +93,15 @@ void Window::Show() {
     SDL_ShowWindow(_window.get());
 }
 
-void Window::SetIcon(const std::string& pngPath) {
-    SDL_Surface* icon = IMG_Load(pngPath.c_str());
-    if (icon == nullptr) {
-        Log::Error("Cannot load the window's icon: {}", SDL_GetError());
-        return;
-    }
+void Window::SetIcon(const std::string& pngPath) try {
+    Bitmap picture = PictureFile::Load(pngPath);
+    picture.Unpremultiply();
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.Pixels().data(), picture.Size().x, picture.Size().y,
+                                                           32, picture.Pitch(), SDL_PIXELFORMAT_BGRA32);
     SDL_SetWindowIcon(_window.get(), icon);
     SDL_FreeSurface(icon);
+} catch (const std::runtime_error& error) {
+    Log::Error("{}", error.what());
 }
 
 Vec2 Window::Size() const {

@@ -16,6 +16,7 @@ namespace scrapline {
 namespace {
 
 constexpr int DefaultFramesPerSecond = 30;
+constexpr int HeadStartFrames = 12;
 // How long a minimised window sleeps unless an event wakes it, with and without a web request under way.
 constexpr int BusyNapMilliseconds = 50;
 constexpr int IdleNapMilliseconds = 10'000;
@@ -39,6 +40,7 @@ public:
           _input(_window, _engine.GetInput()) {
         _window.SetIcon(app.iconPath);
         app.start(_engine);
+        RunHeadStart();
         _window.Show();
     }
 
@@ -56,6 +58,14 @@ public:
     }
 
 private:
+    // Starting up is a chain of steps that take a frame each and next to no time, so they are neither drawn nor paced.
+    void RunHeadStart() {
+        for (int frame = 0; frame < HeadStartFrames; ++frame) {
+            _host.RunFrame(1.0 / DefaultFramesPerSecond);
+        }
+        _clock.Tick();
+    }
+
     void PumpEvents() {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             if (event.type == SDL_QUIT) {
