@@ -161,7 +161,7 @@ SoldierFigure BuildSoldierFigure(SceneObject& parent, const SoldierEvents& event
         wardrobe.push_back(ClothesOf(rig, category));
     }
     SceneObject& bubbleAnchor = kit::AddGroup(figure, "Bubble", {.at = rig["bubble"].position});
-    return {animator, *gun.image, aura, bubbleAnchor, std::move(wardrobe)};
+    return {animator, *gun.image, aura, bubbleAnchor, std::move(wardrobe), {rig["arms"], rig["armBack"]}};
 }
 
 std::vector<Sprite> GunSprites() {

@@ -25,6 +25,7 @@ struct SoldierFigure {
     SceneObject& rage;          // the flames around him; starts inactive
     SceneObject& bubbleAnchor;  // just above his head; it keeps still when he moves
     std::vector<ClothingItemCategory> wardrobe;
+    std::vector<Handle<SceneObject>> arms;  // the joints that turn together to point the gun
 };
 
 // He stands on the centre of `parent`, facing right.

@@ -16,6 +16,7 @@
 #include "platform/animation/Camera.h"
 #include "scene/GameScene.h"
 #include "scene/characters/DroneFigure.h"
+#include "scene/characters/SoldierAim.h"
 #include "scene/characters/SoldierFigure.h"
 #include "scene/hud/SpeechBubble.h"
 #include "scene/kit/Basics.h"
@@ -94,6 +95,7 @@ void AddSoldier(GameScene& scene) {
                                     .choppingDone = Call(player, &PlayerController::ChoppingDone),
                                     .playWhooshSound = Call(player, &PlayerController::PlayWhooshSound)});
     object.Add<WardrobeController>().itemCategories = std::move(figure.wardrobe);
+    object.Add<SoldierAim>().arms = std::move(figure.arms);
     player._playerAnim = figure.animator;
     player.weapon = figure.gun;
     player.rageObject = figure.rage;
