@@ -47,13 +47,13 @@ private:
 
 // The whole row is the control.
 Toggle& AddSwitch(SceneObject& row, std::string_view icon, std::string caption, UIPopupSettings& popup,
-                  Handler onChange) {
+                  Handler onChange, bool startsOn = true) {
     AddImage(row, "Ground", "ui/well", Inside(row));
     AddImage(row, "Icon", icon, FromLeft({16.0F, 0.0F}, Vec2{54.0F}));
     AddCaption(row, "Caption", std::move(caption), FromLeft({86.0F, 0.0F}, {370.0F, 56.0F}),
                {.size = 30.0F, .align = Align::Left});
 
-    auto& toggle = row.Add<Toggle>(true);
+    auto& toggle = row.Add<Toggle>(startsOn);
     toggle.AddListener(popup, [&popup, onChange](bool /*on*/) { std::invoke(onChange, popup); });
     const auto addPicture = [&row](std::string name, std::string_view sprite) -> SceneObject& {
         SceneObject& picture =
@@ -71,8 +71,9 @@ void AddSwitches(Rows& rows, UIPopupSettings& popup) {
         AddSwitch(rows.Add("Music", RowHeight), "icons/music", "settings.music", popup, &UIPopupSettings::ToggleMusic);
     popup.toggleSound =
         AddSwitch(rows.Add("Sound", RowHeight), "icons/sound", "settings.sound", popup, &UIPopupSettings::ToggleSound);
+    // Switching it off as the dialog first opens would cut the frame rate of the opening clip.
     popup.togglePerformance = AddSwitch(rows.Add("Performance", RowHeight), "icons/performance", "settings.performance",
-                                        popup, &UIPopupSettings::TogglePerformance);
+                                        popup, &UIPopupSettings::TogglePerformance, false);
     popup.toggleSpeechBubble = AddSwitch(rows.Add("Speech", RowHeight), "icons/speech", "settings.speech", popup,
                                          &UIPopupSettings::ToggleSpeechBubble);
 }
