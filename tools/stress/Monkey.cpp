@@ -38,7 +38,7 @@ public:
         for (int action = 1; action <= actions; ++action) {
             try {
                 Act();
-                Inspect(action);
+                Inspect(actions - action);
             } catch (const Fault& fault) {
                 throw Fault(fmt::format("{}, action {}: {}", _origin, action, fault.what()));
             }
@@ -98,11 +98,12 @@ private:
         (this->*habit->act)();
     }
 
-    void Inspect(int action) {
-        if (action % ActionsBetweenDrawings == 0) {
+    // Counting down makes the last action one that ends in the fight.
+    void Inspect(int actionsLeft) {
+        if (actionsLeft % ActionsBetweenDrawings == 0) {
             TestBed::Draw();
         }
-        if (action % ActionsBetweenWaysBack == 0) {
+        if (actionsLeft % ActionsBetweenWaysBack == 0) {
             Trace("find the way back");
             LiftRestingFinger();
             FindWayBack(_game, _random);

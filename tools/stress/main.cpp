@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/engine/Log.h"
 #include "stress/DiskTrials.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Options {
     std::uint64_t seed = 1;
-    int jobs = 1;
+    int jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
     std::string only;
     int sample = 0;
     int visits = 500;
@@ -68,7 +69,7 @@ std::vector<Trial> TrialsOf(const CLI::App& commandLine, const Stage& stage, con
 int main(int argc, char** argv) try {
     using namespace scrapline;
 
-    CLI::App commandLine("Tries to break Scrapline. Build it with the preset \"checked\", which has the sanitizers");
+    CLI::App commandLine("Tries to break Scrapline");
     Options options;
     AddCommands(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
