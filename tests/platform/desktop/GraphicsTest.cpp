@@ -17,7 +17,8 @@ TEST(Graphics, TranslucentNineSliceHasNeitherSeamsNorOverlapsAtAnyAngle) {
 
     for (const float degrees : {0.0F, 17.0F, 45.0F}) {
         BitmapSurface surface({160, 160});
-        const auto texture = surface.CreateTexture(Bitmap({8, 8}, {255, 255, 255, 255}));
+        const auto texture = surface.CreateTexture({8, 8});
+        texture->Paste(Bitmap({8, 8}, {255, 255, 255, 255}), {0, 0});
         const Affine place = Affine::Of({80, 80}, degrees, Vec2{1.0F});
         Surface::Batch batch{texture.get(), {{0, 0}, surface.Size()}};
         for (const auto& [position, source] : mesh.vertices) {

@@ -15,7 +15,7 @@ constexpr float FixedOne = 1 << FractionBits;
 
 class BitmapTexture final : public Texture {
 public:
-    explicit BitmapTexture(Bitmap pixels) : bitmap(std::move(pixels)) {}
+    explicit BitmapTexture(glm::ivec2 size) : bitmap(size) {}
 
     void Paste(const Bitmap& other, glm::ivec2 corner) override { bitmap.Paste(other, corner); }
 
@@ -63,8 +63,8 @@ Affine Frame(Vec2 a, Vec2 b, Vec2 c) {
 
 }  // namespace
 
-std::unique_ptr<Texture> BitmapSurface::CreateTexture(Bitmap bitmap) {
-    return std::make_unique<BitmapTexture>(std::move(bitmap));
+std::unique_ptr<Texture> BitmapSurface::CreateTexture(glm::ivec2 size) {
+    return std::make_unique<BitmapTexture>(size);
 }
 
 void BitmapSurface::BeginFrame(Pixel background) {

@@ -12,7 +12,7 @@ public:
     [[nodiscard]] const Bitmap& Picture() const { return _picture; }
 
     [[nodiscard]] glm::ivec2 Size() const override { return _picture.Size(); }
-    [[nodiscard]] std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override;
+    [[nodiscard]] std::unique_ptr<Texture> CreateTexture(glm::ivec2 size) override;
 
     void BeginFrame(Pixel background) override;
     void Draw(const Batch& batch) override;

@@ -48,10 +48,14 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t code, int size, int outline) {
     if (shape.bitmap.Pixels().empty()) {
         return {};
     }
-    const glm::ivec2 extent = shape.bitmap.Size() + 2 * Margin;
-    const glm::ivec2 corner = Reserve(extent);
-    _pages.back()->Paste(shape.bitmap, corner + Margin);
+    // Filtering reaches half a pixel beyond what is drawn, so the clear edge is a pixel wider than the margin.
+    constexpr int Edge = Margin + 1;
+    const Bitmap cell = shape.bitmap.Cropped(glm::ivec2{-Edge}, shape.bitmap.Size() + 2 * Edge);
+    const glm::ivec2 place = Reserve(cell.Size());
+    _pages.back()->Paste(cell, place);
 
+    const glm::ivec2 corner = place + Edge - Margin;
+    const glm::ivec2 extent = shape.bitmap.Size() + 2 * Margin;
     const auto scaled = [extent](glm::ivec2 from, int unit) {
         return Rect{Vec2{from} / static_cast<float>(unit), Vec2{from + extent} / static_cast<float>(unit)};
     };
@@ -63,7 +67,7 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
         _cursor = {0, _cursor.y + std::exchange(_rowHeight, 0)};
     }
     if (_pages.empty() || _cursor.y + size.y > PageSide) {
-        _pages.push_back(_surface.CreateTexture(Bitmap({PageSide, PageSide})));
+        _pages.push_back(_surface.CreateTexture({PageSide, PageSide}));
         _cursor = {0, 0};
         _rowHeight = 0;
     }

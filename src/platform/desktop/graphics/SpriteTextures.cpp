@@ -1,13 +1,16 @@
 #include "platform/desktop/graphics/SpriteTextures.h"
 
+#include <algorithm>
+
 #include "platform/desktop/graphics/PictureFile.h"
 #include "platform/engine/Log.h"
 
 namespace scrapline {
 namespace {
 
-constexpr std::size_t ByteBudget = 32U << 20U;
-constexpr std::uint64_t FramesKeptUnused = 300;
+// The textures that the last frame did not draw may take the memory of a few surfaces, and at least this much.
+constexpr std::size_t LeastSpareBytes = 16U << 20U;
+constexpr std::size_t SpareSurfaces = 4;
 constexpr int MostHalvings = 4;
 // A texture may be enlarged this much before the next finer one is worth loading.
 constexpr float Enlargement = 1.1F;
@@ -37,22 +40,26 @@ const SpriteTextures::Entry& SpriteTextures::Find(const SpriteInfo& sprite, floa
     Entry& entry = place->second;
     if (isNew) {
         entry = Load(place->first);
-        _bytes += entry.bytes;
     }
     entry.lastFrame = _frame;
     return entry;
 }
 
 void SpriteTextures::Trim() {
-    ++_frame;
-    for (auto place = _entries.begin(); place != _entries.end() && _bytes > ByteBudget;) {
-        if (const Entry& entry = place->second; entry.texture && entry.lastFrame + FramesKeptUnused < _frame) {
-            _bytes -= entry.bytes;
-            place = _entries.erase(place);
-        } else {
-            ++place;
-        }
+    std::size_t spare = 0;
+    for (const auto& [key, entry] : _entries) {
+        spare += entry.lastFrame < _frame ? entry.bytes : 0;
     }
+    const glm::ivec2 size = _surface.Size();
+    const std::size_t allowed = std::max(LeastSpareBytes, SpareSurfaces * sizeof(Pixel) * size.x * size.y);
+    while (spare > allowed) {
+        // A file that could not be read keeps its entry, or it would be logged again.
+        const auto oldest = std::ranges::min_element(
+            _entries, {}, [this](const auto& place) { return place.second.texture ? place.second.lastFrame : _frame; });
+        spare -= oldest->second.bytes;
+        _entries.erase(oldest);
+    }
+    ++_frame;
 }
 
 SpriteTextures::Entry SpriteTextures::Load(const Key& key) try {
@@ -66,7 +73,8 @@ SpriteTextures::Entry SpriteTextures::Load(const Key& key) try {
     Entry entry{.isOpaque = bitmap.IsOpaque(),
                 .plain = PlainMiddle(*key.sprite, bitmap),
                 .bytes = bitmap.Pixels().size_bytes()};
-    entry.texture = _surface.CreateTexture(std::move(bitmap));
+    entry.texture = _surface.CreateTexture(bitmap.Size());
+    entry.texture->Paste(bitmap, {0, 0});
     return entry;
 } catch (const std::runtime_error& error) {
     Log::Error("{}", error.what());

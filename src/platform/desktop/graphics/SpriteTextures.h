@@ -9,7 +9,7 @@
 namespace scrapline {
 
 // The sprites' textures on one surface. Each is loaded when it is first drawn, in the detail that it is seen in, and
-// dropped again when it has long been out of sight and memory is short.
+// dropped again when enough others have gone out of sight after it.
 class SpriteTextures {
 public:
     enum class Look { Natural, Silhouette };
@@ -51,7 +51,6 @@ private:
     Surface& _surface;
     std::filesystem::path _folder;
     std::map<Key, Entry> _entries;
-    std::size_t _bytes = 0;
     std::uint64_t _frame = 0;
 };
 

@@ -45,7 +45,8 @@ public:
     virtual ~Surface() = default;
 
     [[nodiscard]] virtual glm::ivec2 Size() const = 0;
-    [[nodiscard]] virtual std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) = 0;
+    // It may hold anything where nothing has been pasted.
+    [[nodiscard]] virtual std::unique_ptr<Texture> CreateTexture(glm::ivec2 size) = 0;
 
     virtual void BeginFrame(Pixel background) = 0;
     virtual void Draw(const Batch& batch) = 0;

@@ -33,6 +33,17 @@ glm::ivec2 Rounded(Vec2 point) {
     return {ToInt(point.x + 0.5F), ToInt(point.y + 0.5F)};
 }
 
+// Panels and shades are mostly plain middle, which costs a software driver a fraction as much without its texture.
+// For a small triangle, breaking the batch would cost more than that saves.
+bool IsWorthFilling(std::span<const Mesh::Vertex> triangle, const Rect& plain) {
+    constexpr float SmallestArea = 8000.0F;
+    const Vec2 a = triangle[1].position - triangle[0].position;
+    const Vec2 b = triangle[2].position - triangle[0].position;
+    return std::abs(a.x * b.y - a.y * b.x) / 2.0F > SmallestArea &&
+           std::ranges::all_of(triangle,
+                               [&plain](const Mesh::Vertex& corner) { return plain.Contains(corner.source); });
+}
+
 }  // namespace
 
 SurfacePainter::SurfacePainter(Surface& surface, const std::filesystem::path& artFolder, FontFile& font)
@@ -78,18 +89,14 @@ void SurfacePainter::DrawGlyph(char32_t code, Vec2 pen, float size, float outlin
     Add(glyph.texture, false, _glyphMesh.vertices, state, Premultiplied(tint));
 }
 
-// Panels and shades are mostly plain middle, which costs a software driver a fraction as much without its texture.
 void SurfacePainter::AddSprite(const SpriteTextures::Entry& sprite, const Mesh& mesh, const DrawState& state,
                                Pixel tint) {
     if (!sprite.texture) {
         return;
     }
-    const auto isPlain = [&sprite](const Mesh::Vertex& vertex) {
-        return sprite.plain && sprite.plain->source.Contains(vertex.source);
-    };
     for (auto first = mesh.vertices.begin(); first != mesh.vertices.end(); first += 3) {
         const std::span triangle(first, 3);
-        if (std::ranges::all_of(triangle, isPlain)) {
+        if (sprite.plain && IsWorthFilling(triangle, sprite.plain->source)) {
             Add(nullptr, true, triangle, state, sprite.plain->colour.Tinted(tint));
         } else {
             Add(sprite.texture.get(), sprite.isOpaque, triangle, state, tint);

@@ -41,10 +41,8 @@ public:
 
     [[nodiscard]] glm::ivec2 Size() const override { return WindowSurface::OutputSize(_renderer); }
 
-    [[nodiscard]] std::unique_ptr<Texture> CreateTexture(Bitmap bitmap) override {
-        auto texture = std::make_unique<SdlTexture>(_renderer, bitmap.Size());
-        texture->Paste(bitmap, {0, 0});
-        return texture;
+    [[nodiscard]] std::unique_ptr<Texture> CreateTexture(glm::ivec2 size) override {
+        return std::make_unique<SdlTexture>(_renderer, size);
     }
 
     void BeginFrame(Pixel background) override {

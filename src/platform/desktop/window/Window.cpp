@@ -35,13 +35,13 @@ T* Checked(T* created) {
     return created;
 }
 
-// A software driver takes megabytes from the heap for each frame, and a picture as many while it loads. Handing them
-// back to the system every time would cost more than the drawing does.
+// A software driver takes megabytes from the heap for each frame, and handing them back to the system every time would
+// cost more than the drawing does. Large pictures do go back, or they would leave holes that only grow.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
-    constexpr int keptBytes = 16 << 20;
-    mallopt(M_TRIM_THRESHOLD, keptBytes);
-    mallopt(M_MMAP_THRESHOLD, keptBytes / 2);
+    constexpr int mebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * mebibyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * mebibyte);
 #endif
 }
 
