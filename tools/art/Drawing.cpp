@@ -157,6 +157,7 @@ std::vector<Bitmap> Drawing::Render(const std::filesystem::path& scratchFile) co
     std::filesystem::remove(scratchFile);
 
     std::vector<Bitmap> bitmaps;
+    bitmaps.reserve(places.size());
     for (const glm::ivec2 place : places) {
         bitmaps.push_back(rendered.Cropped(place * Density, size * Density));
     }

@@ -118,8 +118,8 @@ void Shopper::Shop() {
     while (WantsHealth()) {
         Buy(UpgradeType::Health);
     }
-    while (WantedStat() && CanPayForWhatIsWanted()) {
-        Buy(*WantedStat());
+    for (auto stat = WantedStat(); stat && CanPayForWhatIsWanted(); stat = WantedStat()) {
+        Buy(*stat);
     }
     if (CanPayForWhatIsWanted()) {
         _hands.Press(needsUpgrades ? "UpgradeDialog/Panel/Research" : "BottomBar/Forge");

@@ -1,5 +1,7 @@
 #include "core/events/EventBroker.h"
 
+#include <algorithm>
+
 #include "platform/engine/Log.h"
 
 namespace scrapline {

@@ -1,5 +1,7 @@
 #include "core/popups/PopupManager.h"
 
+#include <algorithm>
+
 #include "core/utility/ComponentExtensions.h"
 #include "progression/clothing/UIPopupCustomize.h"
 #include "progression/clothing/UIPopupCustomizeInfo.h"

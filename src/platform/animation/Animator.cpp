@@ -162,17 +162,16 @@ void Animator::Advance(Layer& layer, float seconds) {
             if (layer.entries != entries) {
                 return;
             }
-        } else if (!layer.current.playhead.HasEnded(state._clip)) {
-            break;
-        } else if (state._successor) {
-            Enter(layer, state._successor->name, state._successor->fade);
-        } else if (layer.fadeLeft == 0.0F) {
-            return;
-        } else {
-            break;
+            continue;
         }
+        const bool ended = layer.current.playhead.HasEnded(state._clip);
+        if (!ended || !state._successor) {
+            _settled = _settled && ended && layer.fadeLeft == 0.0F;
+            return;
+        }
+        Enter(layer, state._successor->name, state._successor->fade);
     }
-    _settled = false;
+    _settled = _settled && layer.current.state == nullptr;
 }
 
 void Animator::ClearPose() {
@@ -202,7 +201,7 @@ void Animator::AddPose(const Playback& playback, float weight) {
     const auto& blending = playback.state->_blending;
     const float blend = blending ? Clamp01(ValueOf(blending->parameter)) : 0.0F;
     add(playback.state->_clip, 1.0F - blend);
-    if (blend > 0.0F) {
+    if (blending && blend > 0.0F) {
         add(blending->clip, blend);
     }
 }

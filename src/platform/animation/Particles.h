@@ -28,7 +28,7 @@ public:
         bool loops = false;  // a steady stream in place of one burst
     };
 
-    explicit Particles(Style style) : style(std::move(style)) {}
+    explicit Particles(const Style& style) : style(style) {}
 
     // Throws them again.
     void Burst();

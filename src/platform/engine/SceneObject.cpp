@@ -47,6 +47,7 @@ void SceneObject::Destroy() {
 
 void SceneObject::DestroyChildren() {
     std::vector<SceneObject*> children;
+    children.reserve(_children.size());
     for (const auto& child : _children) {
         children.push_back(child.get());
     }

@@ -20,6 +20,13 @@ constexpr float Tolerance = 0.01F;
 constexpr float SmallestScale = 0.1F;
 constexpr int ShrinkSteps = 7;
 
+float LimitOf(float side) {
+    if (side > 0.0F) {
+        return side;
+    }
+    return Unlimited;
+}
+
 bool IsNoBreakSpace(char32_t code) {
     return code == U'\u00A0' || code == U'\u202F';
 }
@@ -43,7 +50,7 @@ public:
     Typesetter(std::string_view text, const TextLayout::Options& options, Typeface& typeface)
         : _options(options),
           _symbols(options.markup ? Markup::Parse(text, options.fontSize) : Markup::Verbatim(text, options.fontSize)),
-          _limit(options.box.x > 0.0F ? options.box.x : Unlimited, options.box.y > 0.0F ? options.box.y : Unlimited) {
+          _limit(LimitOf(options.box.x), LimitOf(options.box.y)) {
         Measure(typeface);
     }
 

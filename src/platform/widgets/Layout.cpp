@@ -1,6 +1,7 @@
 #include "platform/widgets/Layout.h"
 
 #include <algorithm>
+#include <span>
 
 namespace scrapline {
 

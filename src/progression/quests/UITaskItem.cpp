@@ -87,8 +87,10 @@ void UITaskItem::Setup(const QuestSaveData& record) {
 }
 
 void UITaskItem::OnClick() {
-    PopupManager::Instance->questRewardPopup->ShowForQuest(quest.value().questId);
-    PopupManager::Instance->tasksPopup->Close();
+    if (quest) {
+        PopupManager::Instance->questRewardPopup->ShowForQuest(quest->questId);
+        PopupManager::Instance->tasksPopup->Close();
+    }
 }
 
 }  // namespace scrapline

@@ -166,6 +166,7 @@ SoldierFigure BuildSoldierFigure(SceneObject& parent, const SoldierEvents& event
 
 std::vector<Sprite> GunSprites() {
     std::vector<Sprite> guns;
+    guns.reserve(GunCount);
     for (int number = 0; number < GunCount; ++number) {
         guns.emplace_back("guns/" + std::to_string(number));
     }

@@ -161,7 +161,7 @@ void AddFooter(Rows& rows, UIPopupSettings& popup) {
     popup.textVersion = version;
 }
 
-void AddDebugButtons(Rows& rows, UIPopupSettings& popup) {
+[[maybe_unused]] void AddDebugButtons(Rows& rows, UIPopupSettings& popup) {
     SceneObject& row = rows.Add("Debug", 80.0F);
     row.Add<Layout>(Layout::Style{.flow = Layout::Flow::Row, .spacing = Gap});
     const auto add = [&](std::string name, std::string icon, Handler handler) -> SceneObject& {

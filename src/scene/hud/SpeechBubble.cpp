@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "gameplay/player/UISpeechBubble.h"
 #include "scene/kit/Basics.h"

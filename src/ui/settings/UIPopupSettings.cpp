@@ -84,7 +84,7 @@ void UIPopupSettings::ToggleSpeechBubble() {
     ChangeSetting(&SaveData::allowDwarfSpeech, *toggleSpeechBubble);
 }
 
-void UIPopupSettings::ToggleValueChanged(Handle<Toggle> t) {
+void UIPopupSettings::ToggleValueChanged(const Handle<Toggle>& t) {
     const UIToggle* entry = FindFirst(toggleList, &UIToggle::toggle, t);
     if (entry == nullptr) {
         return;

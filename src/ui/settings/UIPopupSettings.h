@@ -30,7 +30,7 @@ public:
     void ToggleSound();
     void TogglePerformance();
     void ToggleSpeechBubble();
-    void ToggleValueChanged(Handle<Toggle> t);
+    void ToggleValueChanged(const Handle<Toggle>& t);
 
     void OnSoftResetClick();
     void OnHardResetClick();

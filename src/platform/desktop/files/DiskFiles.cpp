@@ -13,7 +13,7 @@
 namespace scrapline {
 namespace {
 
-constexpr std::size_t ReadChunk = 64 * 1024;
+constexpr std::size_t ReadChunk = std::size_t{64} * 1024;
 
 std::string CreateFolder(const std::string& path) {
     std::error_code error;

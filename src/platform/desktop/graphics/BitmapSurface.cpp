@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <glm/common.hpp>
 
 #include "platform/engine/Math.h"
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/graphics/DesktopGraphics.h"
 
+#include <glm/common.hpp>
+
 #include "platform/desktop/graphics/BitmapSurface.h"
 #include "platform/desktop/graphics/PictureFile.h"
 #include "platform/desktop/graphics/SurfacePainter.h"

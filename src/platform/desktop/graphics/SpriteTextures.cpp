@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/SpriteTextures.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "platform/desktop/graphics/PictureFile.h"
 #include "platform/engine/Log.h"

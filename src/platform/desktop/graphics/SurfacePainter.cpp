@@ -24,7 +24,7 @@ float SteadyScale(const Affine& transform) {
 Pixel Premultiplied(const Color& color) {
     const float alpha = Clamp01(color.a);
     const auto channel = [alpha](float value) {
-        return static_cast<std::uint8_t>(Clamp01(value) * alpha * 255.0F + 0.5F);
+        return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * alpha * 255.0F));
     };
     return {channel(color.b), channel(color.g), channel(color.r), channel(1.0F)};
 }

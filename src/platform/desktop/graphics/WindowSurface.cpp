@@ -1,6 +1,7 @@
 #include "platform/desktop/graphics/WindowSurface.h"
 
 #include <SDL.h>
+#include <glm/common.hpp>
 
 #include "platform/desktop/graphics/BitmapSurface.h"
 #include "platform/engine/Log.h"

@@ -1,6 +1,7 @@
 #include "platform/desktop/http/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <functional>
 
 #include <algorithm>
 #include <limits>
