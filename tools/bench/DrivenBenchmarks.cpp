@@ -88,13 +88,13 @@ void Codec(const LaunchOptions& options) {
 void Fight(const LaunchOptions& options) {
     Driver driver;
     StartBrawl(driver, options);
-    const int killsBefore = Saved().persistentData.trees;
+    const std::int64_t killsBefore = Saved().persistentData.trees;
     const double start = SteadySeconds();
     const double processorStart = ProcessorSeconds();
     driver.Wait(Hour);
     Report("hour_s", SteadySeconds() - start);
     Report("frame_us", (ProcessorSeconds() - processorStart) * 1e6 / (Hour * Driver::FramesPerSecond));
-    Report("kills", Saved().persistentData.trees - killsBefore);
+    Report("kills", static_cast<double>(Saved().persistentData.trees - killsBefore));
 }
 
 void Day(const LaunchOptions& options) {

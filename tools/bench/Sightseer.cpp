@@ -1,5 +1,7 @@
 #include "bench/Sightseer.h"
 
+#include <fmt/format.h>
+
 #include "bench/Brawler.h"
 #include "core/popups/UIPopup.h"
 #include "platform/engine/Engine.h"

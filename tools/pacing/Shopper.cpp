@@ -118,7 +118,10 @@ void Shopper::Shop() {
     while (WantsHealth()) {
         Buy(UpgradeType::Health);
     }
-    for (auto stat = WantedStat(); stat && CanPayForWhatIsWanted(); stat = WantedStat()) {
+    while (const std::optional<UpgradeType> stat = WantedStat()) {
+        if (!CanPayForWhatIsWanted()) {
+            break;
+        }
         Buy(*stat);
     }
     if (CanPayForWhatIsWanted()) {

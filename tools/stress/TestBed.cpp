@@ -52,7 +52,7 @@ void TestBed::WriteSave(const SaveData& save) const {
 
 void TestBed::BeginStart() {
     Kill();
-    ++*_launch.seed;
+    _launch.seed = _launch.seed.value_or(0) + 1;
     Launch({.launch = _launch, .substitute = std::bind_front(&Outside::Wrap, &outside)});
 }
 

@@ -203,7 +203,7 @@ EnemyClips::Gait EnemyClips::GaitOf(const kit::Rig& rig) {
 // The flash is short and partial: under rapid fire the enemy must still keep its colours.
 Clip EnemyClips::Flinch() const {
     Clip clip(FlinchLength);
-    clip.Flash(_root, {{0.0F, 0.7F}, {0.09F, 0.0F, Ease::Linear}}).MoveX(_figure, Jolt(0.0F, 10.0F));
+    clip.Flash(_root, {{0.0F, 0.7F}, {0.06F, 0.0F, Ease::Linear}}).MoveX(_figure, Jolt(0.0F, 10.0F));
     Turn(clip, "jaw", Jolt(0.0F, -10.0F));
     Stretch(clip, "eyes", Jolt(1.0F, 0.55F));
     return clip;

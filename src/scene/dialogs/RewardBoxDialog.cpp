@@ -129,7 +129,7 @@ void BuildRewardBoxDialog(GameScene& scene) {
     auto& popup = root.Add<UIPopupQuestReward>();
     SceneObject& shade = AddFill(root, "Shade", Ink.WithAlpha(0.88F), Inside(root)).Object();
     SceneObject& panel = AddLayer(root, "Panel");
-    AddRays(panel, {.size = {900.0F, 900.0F}}, CoinColor.WithAlpha(0.45F));
+    AddRays(panel, {.size = {720.0F, 720.0F}}, CoinColor.WithAlpha(0.45F));
     SceneObject& plate =
         AddImage(panel, "Header", "ui/header_gold", {.at = {0.0F, -380.0F}, .size = {480.0F, 84.0F}}).Object();
     popup.text = AddCaption(plate, "Title", "tasks.box.title", Inside(plate, {22.0F, 8.0F}), {.size = 38.0F});

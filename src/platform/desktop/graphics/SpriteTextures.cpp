@@ -12,6 +12,8 @@ namespace {
 // The textures that the last frame did not draw may take the memory of a few surfaces, and at least this much.
 constexpr std::size_t LeastSpareBytes = 16U << 20U;
 constexpr std::size_t SpareSurfaces = 4;
+// About a millisecond of decoding.
+constexpr std::size_t LoadedBytesPerFrame = 96U << 10U;
 constexpr int MostHalvings = 4;
 // A texture may be enlarged this much before the next finer one is worth loading.
 constexpr float Enlargement = 1.1F;
@@ -36,14 +38,19 @@ std::optional<SpriteTextures::Plain> PlainMiddle(const SpriteInfo& sprite, const
 
 }  // namespace
 
-const SpriteTextures::Entry& SpriteTextures::Find(const SpriteInfo& sprite, float scale, Look look) {
-    const auto [place, isNew] = _entries.try_emplace({&sprite, HalvingsFor(scale), look});
-    Entry& entry = place->second;
-    if (isNew) {
-        entry = Load(place->first);
+const SpriteTextures::Entry& SpriteTextures::Find(const SpriteInfo& sprite, float scale, Look look, bool canWait) {
+    const Key key{&sprite, HalvingsFor(scale), look};
+    auto place = _entries.find(key);
+    if (place == _entries.end()) {
+        if (canWait && _frame > 1 && _loadedBytes > LoadedBytesPerFrame) {
+            static const Entry notYet;
+            return notYet;
+        }
+        place = _entries.emplace(key, Load(key)).first;
+        _loadedBytes += place->second.bytes;
     }
-    entry.lastFrame = _frame;
-    return entry;
+    place->second.lastFrame = _frame;
+    return place->second;
 }
 
 void SpriteTextures::Trim() {
@@ -61,6 +68,7 @@ void SpriteTextures::Trim() {
         _entries.erase(oldest);
     }
     ++_frame;
+    _loadedBytes = 0;
 }
 
 SpriteTextures::Entry SpriteTextures::Load(const Key& key) try {

@@ -33,7 +33,8 @@ public:
     SpriteTextures(Surface& surface, std::filesystem::path folder) : _surface(surface), _folder(std::move(folder)) {}
 
     // `scale` is the surface's pixels to one of the sprite's.
-    [[nodiscard]] const Entry& Find(const SpriteInfo& sprite, float scale, Look look);
+    // One that can wait has no texture yet if this frame, unless it is the first, has done its share of loading.
+    [[nodiscard]] const Entry& Find(const SpriteInfo& sprite, float scale, Look look, bool canWait);
     // Call it between frames.
     void Trim();
 
@@ -52,6 +53,7 @@ private:
     std::filesystem::path _folder;
     std::map<Key, Entry> _entries;
     std::uint64_t _frame = 0;
+    std::size_t _loadedBytes = 0;  // in this frame
 };
 
 }  // namespace scrapline

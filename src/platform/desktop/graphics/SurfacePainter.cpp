@@ -10,7 +10,7 @@ namespace scrapline {
 namespace {
 
 constexpr Pixel Background{.b = 0x26, .g = 0x15, .r = 0x1D, .a = 0xFF};
-// A sprite of more pixels than this would stall a zoom by loading again in more detail.
+// A sprite of this many pixels would stall the game by loading in more detail when it is enlarged.
 constexpr float LargeSprite = 512.0F * 512.0F;
 
 // An object's scale in coarse steps, so that a pop or a pulse goes by without anything being loaded or rendered anew.
@@ -63,18 +63,19 @@ void SurfacePainter::DrawMesh(const Sprite& sprite, const Mesh& mesh, const Draw
     if (state.tint.a <= 0.0F) {
         return;
     }
-    const float scale = SpriteScale(sprite, state) * mesh.magnification;
-    const auto& natural = _sprites.Find(sprite.Info(), scale, SpriteTextures::Look::Natural);
+    const float scale = SpriteScale(sprite, mesh, state);
+    // Nobody misses a frame of a fade or of a flash, so a dialog's pictures load while it comes in and not all at once.
+    const auto& natural = _sprites.Find(sprite.Info(), scale, SpriteTextures::Look::Natural, state.tint.a < 1.0F);
     AddSprite(natural, mesh, state, Premultiplied(state.tint));
     if (natural.texture && state.flash > 0.0F) {
-        const auto& white = _sprites.Find(sprite.Info(), scale, SpriteTextures::Look::Silhouette);
+        const auto& white = _sprites.Find(sprite.Info(), scale, SpriteTextures::Look::Silhouette, true);
         AddSprite(white, mesh, state, Premultiplied(Color{}.WithAlpha(state.flash * state.tint.a)));
     }
 }
 
-float SurfacePainter::SpriteScale(const Sprite& sprite, const DrawState& state) const {
-    const bool isLarge = sprite.Size().x * sprite.Size().y > LargeSprite;
-    return _canvasToSurface.xAxis.x * (isLarge ? 1.0F : SteadyScale(state.transform));
+float SurfacePainter::SpriteScale(const Sprite& sprite, const Mesh& mesh, const DrawState& state) const {
+    const bool isLarge = sprite.Size().x * sprite.Size().y >= LargeSprite;
+    return _canvasToSurface.xAxis.x * (isLarge ? 1.0F : SteadyScale(state.transform) * mesh.magnification);
 }
 
 void SurfacePainter::DrawGlyph(char32_t code, Vec2 pen, float size, float outline, const DrawState& state) {

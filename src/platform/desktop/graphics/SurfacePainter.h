@@ -20,7 +20,7 @@ public:
     void DrawGlyph(char32_t code, Vec2 pen, float size, float outline, const DrawState& state) override;
 
 private:
-    [[nodiscard]] float SpriteScale(const Sprite& sprite, const DrawState& state) const;
+    [[nodiscard]] float SpriteScale(const Sprite& sprite, const Mesh& mesh, const DrawState& state) const;
     void AddSprite(const SpriteTextures::Entry& sprite, const Mesh& mesh, const DrawState& state, Pixel tint);
     void Add(const Texture* texture, bool isOpaque, std::span<const Mesh::Vertex> vertices, const DrawState& state,
              Pixel tint);
