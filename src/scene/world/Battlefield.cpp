@@ -59,9 +59,8 @@ void AddCloud(SceneObject& town, std::string name, std::string_view sprite, floa
 }
 
 SceneObject& AddTown(SceneObject& stage) {
-    constexpr float roomToShake = 1.03F;
     SceneObject& town = AddLayer(stage, "Town");
-    AddImage(town, "Backdrop", "world/backdrop", {.size = CanvasSize * roomToShake});
+    AddImage(town, "Backdrop", "world/backdrop");
     AddCloud(town, "HighCloud", "world/cloud_2", 400.0F, 170.0F, 0.72F);
     AddCloud(town, "LowCloud", "world/cloud_1", 474.0F, 110.0F, 0.27F);
     return town;
@@ -70,6 +69,7 @@ SceneObject& AddTown(SceneObject& stage) {
 // The sky darkens, the street shakes and throws up rubble: something big is on its way.
 SceneObject& AddIntroEffect(SceneObject& stage, SceneObject& town) {
     constexpr float length = 3.0F;
+    constexpr float roomToShake = 1.03F;
     SceneObject& effect = AddLayer(stage, "IntroEffect");
     AddStorm(effect).tint.a = 0.8F;
 
@@ -100,6 +100,7 @@ SceneObject& AddIntroEffect(SceneObject& stage, SceneObject& town) {
 
     effect.Add<Timeline>().clip = Clip(length)
                                       .Alpha(effect, {{0.0F, 0.0F}, {0.4F, 1.0F}, {2.7F, 1.0F}, {length, 0.0F}})
+                                      .Scale(town, roomToShake)
                                       .MoveX(town, Curve::Swing(0.0F, 8.0F, length, 33))
                                       .MoveY(town, Curve::Swing(0.0F, -9.0F, length, 24));
     effect.SetActive(false);

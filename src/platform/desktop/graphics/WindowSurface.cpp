@@ -1,7 +1,9 @@
 #include "platform/desktop/graphics/WindowSurface.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/desktop/graphics/BitmapSurface.h"
 #include "platform/engine/Log.h"
@@ -14,6 +16,17 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Whether every texel lands exactly on a pixel, where filtering would change nothing.
+bool IsPixelForPixel(const Surface::Batch& batch, SDL_Texture* texture) {
+    constexpr float slack = 0.01F;
+    glm::ivec2 size{0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    const auto shiftOf = [size](const Surface::Vertex& vertex) { return vertex.position - vertex.source * Vec2{size}; };
+    const Vec2 shift = glm::round(shiftOf(batch.vertices.front()));
+    return std::ranges::all_of(
+        batch.vertices, [&](const Surface::Vertex& vertex) { return glm::distance(shiftOf(vertex), shift) < slack; });
+}
+
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Renderer* renderer, glm::ivec2 size)
@@ -22,7 +35,6 @@ public:
         if (!_texture) {
             Log::Error("Cannot create a texture: {}", SDL_GetError());
         }
-        SDL_SetTextureScaleMode(Get(), SDL_ScaleModeLinear);
     }
 
     [[nodiscard]] SDL_Texture* Get() const { return _texture.get(); }
@@ -61,6 +73,9 @@ public:
             if (SDL_SetTextureBlendMode(texture, blending) != 0) {
                 return;
             }
+            // The opaque pictures are the backdrops, which are large enough for a software driver to feel the filter.
+            const bool exact = !batch.blends && IsPixelForPixel(batch, texture);
+            SDL_SetTextureScaleMode(texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
         _vertices.clear();
         for (const auto& [position, source, tint] : batch.vertices) {
