@@ -19,7 +19,8 @@ std::string DefaultDataFolder(std::string_view appName) {
 }
 
 std::string AssetFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    static const std::string folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    return folder;
 }
 
 }  // namespace scrapline
