@@ -36,6 +36,21 @@ TEST_F(TextTest, AmountsAreGroupedBelowAMillionAndNamedAboveIt) {
     EXPECT_FALSE(NumberHelper::FormatNumber(HUGE_VAL).number.empty());
 }
 
+// Only the groups of the thousands become plain spaces; a rounded-up 999.5 and the decimals keep the device's marks.
+TEST_F(TextTest, AmountsFollowTheDevicesNumberFormat) {
+    Configure("/game_data/settings/large_number_names", R"(["million"])");
+    for (const auto& [spoken, upToAThousand, thousands, millions] : {std::tuple{"de", "1.000", "1 235", "1,23 million"},
+                                                                     {"fr", "1\u00A0000", "1\u00A0235", "1,23 million"},
+                                                                     {"es", "1.000", "1 235", "1,23 million"}}) {
+        SCOPED_TRACE(spoken);
+        device.language = spoken;
+        Start(TutorialDone());
+        EXPECT_EQ(NumberHelper::ReturnFormattedNumber(999.5, 100, false), upToAThousand);
+        EXPECT_EQ(NumberHelper::ReturnFormattedNumber(-1234.5, 100, false), thousands);
+        EXPECT_EQ(NumberHelper::ReturnFormattedNumber(1234567, 100, false), millions);
+    }
+}
+
 TEST_F(TextTest, WithoutMagnitudeNamesAnAmountStillReadsTrue) {
     Configure("/game_data/settings/large_number_names", "[]");
     Start(TutorialDone());
