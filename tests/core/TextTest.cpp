@@ -65,6 +65,8 @@ TEST_F(TextTest, AMissingKeyShowsItselfAndAMisfitIsLoggedAndShownUnformatted) {
     log.ExpectError("{0} of {1}");
     EXPECT_EQ(Translate("two", 1), "{0} of {1}");
 
+    Saved().currentLanguage = "";
+    EXPECT_EQ(Translate("two", 1, 2), "1 of 2");
     Saved().currentLanguage = "xx";
     EXPECT_EQ(Translate("two", 1, 2), "two");
 }
@@ -76,12 +78,20 @@ TEST_F(TextTest, ATranslatorSwapsItsFontForTheLanguageAndBack) {
         sign.Add<Label>();
         sign.Add<Translator>("hello").wave = true;
     });
+    // Without a key the label keeps the text that its scene gave it.
+    SceneObject& keyless = Engine::Current().Scene().Spawn("Plate", [](SceneObject& plate) {
+        plate.Add<Label>(TextStyle{}, "set in the scene");
+        plate.Add<Translator>();
+    });
     const Label& label = *object.Find<Label>();
+    const Label& keylessLabel = *keyless.Find<Label>();
     EXPECT_EQ(label.Text(), "<wave>hello</wave>");
     for (const auto& [language, font] : {std::pair{"xx", "Runes"}, std::pair{"en", "Play-Bold"}}) {
         Saved().currentLanguage = language;
         EventBroker::ExecuteEvent(EventManagerEnum::LANGUAGE_CHANGED);
         EXPECT_EQ(label.style.font.name, font);
+        EXPECT_EQ(keylessLabel.style.font.name, font);
+        EXPECT_EQ(keylessLabel.Text(), "set in the scene");
     }
 }
 
