@@ -42,6 +42,15 @@ protected:
         player.rageIntroduced = player.rageTutorialShown = player.ratePositive = true;
         player.inApps = {"gems_1"};
         player.performance = 30;
+        player.idleTimeBonus = 600.0F;
+        player.shootingSpreeTime = player.shootingSpreeTotalTime = 4.0F;
+        player.killStreakCombo = player.rewardPerKillStreak = 3.0;
+        player.dailyRewardsClaimed = {1, 2};
+        player.finishedQuests = player.freeUpgrades = player.forgeAdLuck = 1;
+        player.shownSoftResetPopup = player.questsFeatureUnlocked = true;
+        player.showRange = false;
+        player.lastOpenCategory = ItemCategory::Torso;
+        player.enemiesWaveCounter = {4, 4};
         return player;
     }
 
@@ -76,9 +85,11 @@ TEST_P(ResetTest, TheNextStartFindsOnlyWhatOutlastsAReset) {
     veteran.equippedItemsSaveData = save.equippedItemsSaveData;
     Start(veteran);
     Wait(1.0);
+    Press("TopBar/Settings");
+    Press(soft ? "Prestige/SoftReset" : "Footer/HardReset");
     GameManager::Instance->AddCoinEffect(1e6, false);
-    Wait(0.9);
-    GameManager::Instance->DoReset(soft);
+    Press("ConfirmationDialog/Panel/Yes");
+    ASSERT_TRUE(WaitUntil([] { return Saved().level == 0; }, 0.1));
     WaitForCoins();
     EXPECT_EQ(TextOf("EnemyPanel/Level"), "Lvl 1");
     EXPECT_EQ(TimesHeard(Outside::StopAllSounds), 1);
