@@ -68,9 +68,11 @@ TEST_P(ResetTest, TheNextStartFindsOnlyWhatOutlastsAReset) {
     const bool soft = GetParam();
     Configure("/game_data/prestige_upgrades", R"([{"id": "additional_initial_damage", "bonus_amount": [50, 500, 900]},
                                                   {"id": "coin_start", "bonus_amount": [700]}])");
+    Configure("/game_data/settings/player_hp", "700");
     Wear(BonusType::CoinReward, 10);
 
     SaveData expected = Heir();
+    expected.health = SaveData().health;  // not the configured health
     expected.weaponDamage = 500.0;
     expected.softAmount = 700.0;
     expected.softResetTradingValue = soft ? 42.0 : 0.0;
