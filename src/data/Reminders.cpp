@@ -33,11 +33,13 @@ std::optional<Message> Draw(const std::vector<std::string>& titles, const std::v
     return Message{titles[random.Index(titles.size())], texts[random.Index(texts.size())]};
 }
 
-std::optional<Message> Announce(const Notifications& notifications, double reward) {
+// The lines that name the reward are drawn before it is priced, whether it then has any or not.
+std::optional<Message> Announce(const Notifications& notifications, const GameManager& game, int paidSeconds) {
+    std::optional<Message> message = Draw(notifications.titles, notifications.texts);
+    const double reward = game.CalculateIdleReward(paidSeconds, false);
     if (!(reward > 0.0)) {
         return Draw(notifications.titlesNoDamage, notifications.textsNoDamage);
     }
-    std::optional<Message> message = Draw(notifications.titles, notifications.texts);
     if (message) {
         const std::string amount = NumberHelper::ReturnFormattedNumber(reward, 100, false);
         const std::array values{FormatArg(amount)};
@@ -56,7 +58,7 @@ void ScheduleReminders(const Notifications& notifications, const GameManager& ga
         {ChannelId, "Default Channel", "Generic notifications", NotificationChannel::Importance::Low});
     for (const float triggerTime : notifications.triggerTimes) {
         const int paidSeconds = ToInt(std::min(triggerTime, game.GetIdleTimeLimit()));
-        if (const auto message = Announce(notifications, game.CalculateIdleReward(paidSeconds, false))) {
+        if (const auto message = Announce(notifications, game, paidSeconds)) {
             service.Send({message->title, message->text, "icon_0", "icon_1", Time::Now().AddSeconds(triggerTime)},
                          ChannelId);
         }

@@ -1,3 +1,4 @@
+#include "services/ads/AdsManager.h"
 #include "support/FightTest.h"
 
 namespace scrapline {
@@ -71,6 +72,18 @@ TEST_F(IdleRewardTest, CoinsThatAreOnOfferAtTheQuitStayBookedOnce) {
     EXPECT_EQ(Claim(), 9600.0);
     Quit();
     EXPECT_EQ(SavedOnDisk().unclaimedSoftAmount, 0.0);
+}
+
+// The game is paused while the ad covers it, and the return from the ad is no return from an absence.
+TEST_F(IdleRewardTest, AnHourInAnAdIsNoTimeAway) {
+    save.adsEnabled = true;
+    StartFight();
+    ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance->CanTakeOffer(); }));
+    ASSERT_FALSE(AdsManager::Instance->SpendSkipitOrShowAd(AdType::Welcomeback));
+    ASSERT_TRUE(WaitUntil([] { return IsVisible("SystemAd"); }));
+    device.secondsPassed += Hour;
+    Press("SystemAd/close");
+    EXPECT_FALSE(IsWelcomedBack());
 }
 
 TEST_F(IdleRewardTest, OnlyMoreThanNinetySecondsArePaidAndOnlyUpToTheLimit) {

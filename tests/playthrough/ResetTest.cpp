@@ -42,6 +42,15 @@ protected:
         player.rageIntroduced = player.rageTutorialShown = player.ratePositive = true;
         player.inApps = {"gems_1"};
         player.performance = 30;
+        player.idleTimeBonus = 600.0F;
+        player.shootingSpreeTime = player.shootingSpreeTotalTime = 4.0F;
+        player.killStreakCombo = player.rewardPerKillStreak = 3.0;
+        player.dailyRewardsClaimed = {1, 2};
+        player.finishedQuests = player.freeUpgrades = player.forgeAdLuck = 1;
+        player.shownSoftResetPopup = player.questsFeatureUnlocked = true;
+        player.showRange = false;
+        player.lastOpenCategory = ItemCategory::Torso;
+        player.enemiesWaveCounter = {4, 4};
         return player;
     }
 
@@ -59,9 +68,11 @@ TEST_P(ResetTest, TheNextStartFindsOnlyWhatOutlastsAReset) {
     const bool soft = GetParam();
     Configure("/game_data/prestige_upgrades", R"([{"id": "additional_initial_damage", "bonus_amount": [50, 500, 900]},
                                                   {"id": "coin_start", "bonus_amount": [700]}])");
+    Configure("/game_data/settings/player_hp", "700");
     Wear(BonusType::CoinReward, 10);
 
     SaveData expected = Heir();
+    expected.health = SaveData().health;  // not the configured health
     expected.weaponDamage = 500.0;
     expected.softAmount = 700.0;
     expected.softResetTradingValue = soft ? 42.0 : 0.0;
@@ -76,9 +87,11 @@ TEST_P(ResetTest, TheNextStartFindsOnlyWhatOutlastsAReset) {
     veteran.equippedItemsSaveData = save.equippedItemsSaveData;
     Start(veteran);
     Wait(1.0);
+    Press("TopBar/Settings");
+    Press(soft ? "Prestige/SoftReset" : "Footer/HardReset");
     GameManager::Instance->AddCoinEffect(1e6, false);
-    Wait(0.9);
-    GameManager::Instance->DoReset(soft);
+    Press("ConfirmationDialog/Panel/Yes");
+    ASSERT_TRUE(WaitUntil([] { return Saved().level == 0; }, 0.1));
     WaitForCoins();
     EXPECT_EQ(TextOf("EnemyPanel/Level"), "Lvl 1");
     EXPECT_EQ(TimesHeard(Outside::StopAllSounds), 1);
