@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "BuildSettings.h"
+#include "data/DataManager.h"
 #include "platform/text/UrlEscape.h"
 
 namespace scrapline {
@@ -52,7 +53,8 @@ std::string Config::GetInterstitialAdUnit(bool testAds) {
     return (testAds ? android_test_ad_units : android_ad_units).interstitial;
 }
 
-std::string Config::GetSettingsURL(std::string_view userId, std::string_view referrer) {
+std::string Config::GetSettingsURL(std::string_view userId) {
+    const std::string_view referrer = DataManager::Instance ? std::string_view(DataManager::Instance->referrer) : "";
     return fmt::format("{}{}?{}{}", backend_url, endpoint_settings, Identity(userId), referrer);
 }
 

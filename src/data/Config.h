@@ -14,8 +14,9 @@ public:
     [[nodiscard]] static std::string GetBannerAdUnit(bool testAds);
     [[nodiscard]] static std::string GetInterstitialAdUnit(bool testAds);
 
-    // `referrer` and `extra` are query tails that the caller has escaped: empty, or starting with "&".
-    [[nodiscard]] static std::string GetSettingsURL(std::string_view userId, std::string_view referrer);
+    // Ends with the install referrer that DataManager has found, if any.
+    [[nodiscard]] static std::string GetSettingsURL(std::string_view userId);
+    // `extra` is a query tail that the caller has escaped: empty, or starting with "&".
     [[nodiscard]] static std::string GetStatsURL(std::string_view userId, int duration, int level,
                                                  std::string_view extra);
     [[nodiscard]] static std::string GetFeedbackURL(std::string_view userId);

@@ -243,7 +243,7 @@ void DataManager::OnCloudCopyRead(bool success, const std::string& bytes) {
 
 Routine DataManager::LoadGameData() {
     co_await Wait{ConfigRequestDelay};
-    const auto request = Platform().http.Get(Config::GetSettingsURL(data.userId, referrer), ConfigRequestTimeout);
+    const auto request = Platform().http.Get(Config::GetSettingsURL(data.userId), ConfigRequestTimeout);
     while (!request->done) {
         co_await NextFrame{};
     }

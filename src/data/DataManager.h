@@ -50,6 +50,7 @@ public:
 
     SaveData data;
     GameMasterData gameData;
+    std::string referrer;  // "&source=" and the escaped install referrer, or empty
     GameTranslations translations;
     UnsavedOrders unsavedOrders;  // kept here because, like their goods in `data`, they outlive the scene
     bool preventLoadingGameScene = false;
@@ -81,7 +82,6 @@ private:
 
     SaveFile _saveGameFile;
     std::string _jsonFile;
-    std::string referrer;                          // a tail for the settings request, or empty
     std::vector<GameMasterData> _replacedConfigs;  // after a reload, enemies on the field still point into these
     float _timeReward = 86400.0F;
     bool _dataLoaded = false;

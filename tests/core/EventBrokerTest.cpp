@@ -74,9 +74,13 @@ TEST_F(EventBrokerTest, ARaiseReachesOnlyListenersOfItsFirstPayloadType) {
     EXPECT_EQ(Raise<UpgradeType>(NEW_ENEMY), "");
 }
 
-TEST_F(EventBrokerTest, ChangingTheListThatIsBeingRaisedFailsTheRaise) {
+TEST_F(EventBrokerTest, AFailingListenerOrAChangeToTheListBeingRaisedStopsTheRaise) {
     a->events.Listen(RESET, &Ear::Plain);
     b->events.Listen(RESET, &Ear::Plain);
+    a->afterwards = [] { throw std::runtime_error("out of ammunition"); };
+    EXPECT_THROW(Raise(RESET), std::runtime_error);
+    EXPECT_EQ(_heard, "a");
+
     a->afterwards = [this] { b->events.Listen(RESET, &Ear::Plain); };
     EXPECT_EQ(Raise(RESET), "ab");
 

@@ -97,10 +97,11 @@ TEST(ConfigReaderTest, FindsDocumentsThatTheGameCannotRun) {
     EXPECT_TRUE(WhyUnplayable(Edited([](GameData& game) { game.enemies[0][1].id = -1; })));
 }
 
+// The referrer's tail is tested with the start-up, which finds it.
 TEST(ConfigTest, UrlsEscapeTheUserIdButNotTheirTails) {
     const std::string version = "&ver=" + Config::GetAppVer();
-    EXPECT_EQ(Config::GetSettingsURL("3F25-04E0", "&source=a%3Db"),
-              Config::backend_url + "settings.php?app=and.q8&user_id=3F25-04E0" + version + "&source=a%3Db");
+    EXPECT_EQ(Config::GetSettingsURL("3F25-04E0"),
+              Config::backend_url + "settings.php?app=and.q8&user_id=3F25-04E0" + version);
     EXPECT_EQ(Config::GetStatsURL("a&b=я #", 61, 2, "&type=quit"),
               Config::backend_url + "stats.php?app=and.q8&user_id=a%26b%3D%D1%8F%20%23" + version +
                   "&duration=61&level=2&type=quit");

@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Holds a field against its value in a sample's JSON. Members that the JSON leaves out are not looked at.
+// Holds a field against its value in a sample's JSON, which must list every member. A null record is a new one.
 template <class T>
 void ExpectSame(const T& field, const Json& json) {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
@@ -43,12 +43,13 @@ void ExpectSame(const T& field, const Json& json) {
         for (std::size_t i = 0; i < field.size(); ++i) {
             ExpectSame(field[i], json[i]);
         }
+    } else if (json.is_null()) {
+        EXPECT_EQ(field, T());
     } else {
         save_layout::Members(field, [&](const char* name, const auto& member) {
             SCOPED_TRACE(name);
-            if (json.contains(name)) {
-                ExpectSame(member, json[name]);
-            }
+            ASSERT_TRUE(json.contains(name));
+            ExpectSame(member, json[name]);
         });
     }
 }
@@ -87,10 +88,14 @@ std::optional<SaveData> DecodeEdited(const std::function<void(nrbf::Graph&)>& ed
 }
 
 TEST(SaveCodecTest, SamplesLoadWithEveryValueAndSurviveRewriting) {
+    const Json fresh = Json::parse(FixtureFile("saves/fresh.json"));
     for (const std::string name : {"fresh", "veteran", "older"}) {
         SCOPED_TRACE(name);
         const SaveData save = Sample(name);
-        ExpectSame(save, Json::parse(FixtureFile("saves/" + name + ".json")));
+        // What a sample leaves out keeps a new record's value, which the fresh sample shows.
+        Json expected = fresh;
+        expected.update(Json::parse(FixtureFile("saves/" + name + ".json")));
+        ExpectSame(save, expected);
         EXPECT_EQ(DecodeSave(EncodeSave(save)), save);
     }
 }
