@@ -146,7 +146,9 @@ TEST_F(HudTest, AGaugeRunsDownAndLeaves) {
     ASSERT_TRUE(WaitUntil([] { return Saved().coinMultiplierCountdown == 1; }));
     EXPECT_EQ(ObjectNamed("CoinGauge/Progress").Find<Image>()->fillAmount, 0.25F);
     EXPECT_FALSE(IsVisible("DamageGauge"));
-    Wait(1.1);
+    ASSERT_TRUE(WaitUntil([] { return Saved().coinMultiplierCountdown == 0; }));
+    EXPECT_TRUE(IsVisible("CoinGauge"));
+    Step();
     EXPECT_FALSE(IsVisible("CoinGauge"));
 }
 
