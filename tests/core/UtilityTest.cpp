@@ -1,4 +1,5 @@
 #include "core/motion/ScaleAnimation.h"
+#include "core/utility/ComponentExtensions.h"
 #include "core/utility/ObjectPoolManager.h"
 #include "core/utility/WeightedChanceExecutor.h"
 #include "support/EngineTest.h"
@@ -38,6 +39,36 @@ TEST_F(UtilityTest, TheFirstLiveManagerWinsAndTheNextSceneTakesOver) {
         Engine::Current().LoadScene("Test");
         Step();
     }
+}
+
+// A manager that outlives its scene, as the data manager does.
+struct LastingManager : Component {
+    static inline Handle<LastingManager> Instance;
+    void Awake() override { SetupSingleton(*this, Instance, true); }
+};
+
+TEST_F(UtilityTest, AManagerThatOutlivesItsSceneKeepsItsWholeBranchAndNoSecondCopy) {
+    Handle<SceneObject> branch;
+    Handle<SceneObject> latest;
+    Load([&](SceneObject& root) {
+        SceneObject& managers = root.AddChild("Managers");
+        managers.AddChild("Clock");
+        latest = managers.AddChild("Data");
+        latest->Add<LastingManager>();
+        if (!branch) {
+            branch = managers;
+        }
+    });
+    const Handle<LastingManager> first = LastingManager::Instance;
+    const Handle<SceneObject> firstData = latest;
+    Engine::Current().LoadScene("Test");
+    Step();
+    ASSERT_TRUE(branch);
+    EXPECT_EQ(branch->Children().size(), 2U);
+    EXPECT_TRUE(firstData);
+    EXPECT_NE(latest, firstData);
+    EXPECT_FALSE(latest);
+    EXPECT_EQ(LastingManager::Instance, first);
 }
 
 TEST_F(UtilityTest, APulseGoesOutAndComesBack) {
