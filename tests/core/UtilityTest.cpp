@@ -86,6 +86,22 @@ TEST_F(UtilityTest, APulseGoesOutAndComesBack) {
     EXPECT_NEAR(object->scale.x, 1.0F, 0.01F);
 }
 
+TEST_F(UtilityTest, AFrameLongerThanAPulseStopsItAtTheEndAndTurnsItBack) {
+    Handle<SceneObject> object;
+    Load([&](SceneObject& root) {
+        object = root.AddChild("Badge");
+        auto& pulse = object->Add<ScaleAnimation>();
+        pulse.minValue = 1.0F;
+        pulse.maxValue = 1.2F;
+        pulse.time = 0.04F;
+        pulse.animationCurve = Curve{{0.0F, 0.0F}, {1.0F, 1.0F, Ease::Linear}};
+    });
+    RunFrame(0.1);
+    EXPECT_FLOAT_EQ(object->scale.x, 1.2F);
+    RunFrame(0.01);
+    EXPECT_NEAR(object->scale.x, 1.15F, 1e-4F);
+}
+
 TEST(WeightedChanceExecutor, PicksByWeightAndTheFirstWhenNothingWeighsAnything) {
     Random::Global().Seed(1);
     const auto tally = [](std::array<double, 3> weights) {
