@@ -1,4 +1,5 @@
 #include "core/motion/ScaleAnimation.h"
+#include "core/utility/ComponentExtensions.h"
 #include "core/utility/ObjectPoolManager.h"
 #include "core/utility/WeightedChanceExecutor.h"
 #include "support/EngineTest.h"
@@ -40,6 +41,36 @@ TEST_F(UtilityTest, TheFirstLiveManagerWinsAndTheNextSceneTakesOver) {
     }
 }
 
+// A manager that outlives its scene, as the data manager does.
+struct LastingManager : Component {
+    static inline Handle<LastingManager> Instance;
+    void Awake() override { SetupSingleton(*this, Instance, true); }
+};
+
+TEST_F(UtilityTest, AManagerThatOutlivesItsSceneKeepsItsWholeBranchAndNoSecondCopy) {
+    Handle<SceneObject> branch;
+    Handle<SceneObject> latest;
+    Load([&](SceneObject& root) {
+        SceneObject& managers = root.AddChild("Managers");
+        managers.AddChild("Clock");
+        latest = managers.AddChild("Data");
+        latest->Add<LastingManager>();
+        if (!branch) {
+            branch = managers;
+        }
+    });
+    const Handle<LastingManager> first = LastingManager::Instance;
+    const Handle<SceneObject> firstData = latest;
+    Engine::Current().LoadScene("Test");
+    Step();
+    ASSERT_TRUE(branch);
+    EXPECT_EQ(branch->Children().size(), 2U);
+    EXPECT_TRUE(firstData);
+    EXPECT_NE(latest, firstData);
+    EXPECT_FALSE(latest);
+    EXPECT_EQ(LastingManager::Instance, first);
+}
+
 TEST_F(UtilityTest, APulseGoesOutAndComesBack) {
     Handle<SceneObject> object;
     Load([&](SceneObject& root) {
@@ -53,6 +84,22 @@ TEST_F(UtilityTest, APulseGoesOutAndComesBack) {
     EXPECT_NEAR(object->scale.x, 1.2F, 0.01F);
     Wait(0.5);
     EXPECT_NEAR(object->scale.x, 1.0F, 0.01F);
+}
+
+TEST_F(UtilityTest, AFrameLongerThanAPulseStopsItAtTheEndAndTurnsItBack) {
+    Handle<SceneObject> object;
+    Load([&](SceneObject& root) {
+        object = root.AddChild("Badge");
+        auto& pulse = object->Add<ScaleAnimation>();
+        pulse.minValue = 1.0F;
+        pulse.maxValue = 1.2F;
+        pulse.time = 0.04F;
+        pulse.animationCurve = Curve{{0.0F, 0.0F}, {1.0F, 1.0F, Ease::Linear}};
+    });
+    RunFrame(0.1);
+    EXPECT_FLOAT_EQ(object->scale.x, 1.2F);
+    RunFrame(0.01);
+    EXPECT_NEAR(object->scale.x, 1.15F, 1e-4F);
 }
 
 TEST(WeightedChanceExecutor, PicksByWeightAndTheFirstWhenNothingWeighsAnything) {

@@ -1,6 +1,7 @@
 #include "data/Shortcuts.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "platform/text/Format.h"
+#include "platform/widgets/ScrollView.h"
 #include "support/GameTest.h"
 
 namespace scrapline {
@@ -99,6 +100,13 @@ TEST_F(MapTest, ItOpensOnTheCurrentLevelAndHintsUntilThePlayerScrolls) {
     }
     Pick(44);
     EXPECT_EQ(Saved().curLevel, 44);
+}
+
+TEST_F(MapTest, OnTheFirstLevelItRestsAtTheEndOfTheRoad) {
+    OpenMap(44, 44, 0);
+    EXPECT_EQ(ObjectNamed("MapDialog/Panel/Scroll").Find<ScrollView>()->VerticalPosition(), 0.0F);
+    EXPECT_GT(CentreOf("Levels/Level1").y, CentreOf("MapDialog/Panel/Scroll").y + 100.0F);
+    EXPECT_TRUE(CanPress("Levels/Level1"));
 }
 
 }  // namespace

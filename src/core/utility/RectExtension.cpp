@@ -7,6 +7,10 @@ Rect RectExtension::TransformBoundsTo(const SceneObject* source, const SceneObje
 }
 
 float RectExtension::NormalizeScrollDistance(const ScrollView& scrollView, int axis, float distance) {
+    // The canvas is flat: nothing lies hidden along a third axis.
+    if (axis != 0 && axis != 1) {
+        return 0.0F;
+    }
     const SceneObject& view = scrollView.Object();
     const float hidden = TransformBoundsTo(scrollView.content.Get(), view).Size()[axis] - view.size[axis];
     return hidden > 0.0F ? distance / hidden : 0.0F;

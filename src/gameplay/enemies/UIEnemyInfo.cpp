@@ -60,12 +60,9 @@ void UIEnemyInfo::UpdateHPData(double cur, double max) {
 }
 
 void UIEnemyInfo::ToggleShieldNotification(double damage) {
-    const bool blocked = damage <= 0.0;
-    notificationObject->SetActive(blocked);
-    if (blocked) {
-        notificationText->SetText(
-            Translate("enemy_info.shield_notification", NumberHelper::ReturnFormattedNumber(Saved().weaponDamage)));
-    }
+    notificationObject->SetActive(damage <= 0.0);
+    notificationText->SetText(
+        Translate("enemy_info.shield_notification", NumberHelper::ReturnFormattedNumber(Saved().weaponDamage)));
 }
 
 }  // namespace scrapline

@@ -2,6 +2,8 @@
 #include "gameplay/player/PlayerHealth.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "support/FightTest.h"
 
 namespace scrapline {
@@ -100,6 +102,28 @@ TEST_F(EnemyControllerTest, ThePanelCatchesUpWithWhatChangedWhileItWasHidden) {
     panel.SetActive(true);
     EXPECT_EQ(TextOf("EnemyPanel/Kills"), "1");
     EXPECT_EQ(TextOf("EnemyPanel/Reward"), "16");
+}
+
+TEST_F(EnemyControllerTest, TheHealthFiguresSetTheMagnitudeSmallerAndNeverFallBelowZero) {
+    struct Case {
+        const char* level;
+        double damage;
+        const char* figures;
+        float fill;
+    };
+    for (const Case& test :
+         {Case{R"({"hp": 2000})", 500, "<size=100%>1 500<size=70%><size=100%>/2 000<size=70%>", 0.75F},
+          Case{R"({"hp": 3e6})", 5e5, "<size=100%>2.5<size=70%> M<size=100%>/3<size=70%> M", 2.5F / 3.0F},
+          Case{R"({"hp": 25})", 55, "<size=100%>0<size=70%><size=100%>/25<size=70%>", 0.0F}}) {
+        PatchLevels(test.level);
+        save.weaponDamage = test.damage;
+        StartFight();
+        const UIEnemyInfo& panel = *EnemyManager::Instance->enemyInfo;
+        Target().MakeDamage(false, false, 0.0);
+        EXPECT_EQ(panel.textHP->Text(), test.figures) << test.level;
+        EXPECT_FLOAT_EQ(panel.progressBar->fillAmount, test.fill) << test.level;
+        Quit();
+    }
 }
 
 TEST_F(EnemyControllerTest, MoreThanThirtyBlowsOnOneEnemyCallTheGunWeak) {

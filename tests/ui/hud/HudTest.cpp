@@ -1,8 +1,10 @@
 #include "core/events/EventBroker.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
 #include "progression/WalletManager.h"
 #include "support/GameTest.h"
 #include "ui/hud/UINotificationCenter.h"
@@ -40,7 +42,7 @@ TEST_F(HudTest, BalancesCatchUpWithWhatChangedWhileTheBarWasHidden) {
     save.prestigeEnabled = true;
     save.questsEnabled = true;
     Start(save);
-    EXPECT_EQ(TextOf("TopBar/Coins"), "999 ");
+    EXPECT_EQ(ObjectNamed("TopBar/Coins/Pill/Amount").Find<Label>()->Text(), "999 <size=40>");
     EXPECT_EQ(TextOf("TopBar/Skipits"), "7 ");
     EXPECT_EQ(TextOf("TopBar/Gems"), "14 000 ");
 
@@ -49,7 +51,7 @@ TEST_F(HudTest, BalancesCatchUpWithWhatChangedWhileTheBarWasHidden) {
     WalletManager::Instance->AddSoft(1'233'568.0);
     WalletManager::Instance->AddPrestige(12.0);
     Open("WardrobeDialog/Panel/Close");
-    EXPECT_EQ(TextOf("TopBar/Coins"), "1.23 M");
+    EXPECT_EQ(ObjectNamed("TopBar/Coins/Pill/Amount").Find<Label>()->Text(), "1.23 <size=40>M");
     EXPECT_EQ(TextOf("Points/Claim/Face/Owned"), "12");
 }
 
@@ -102,6 +104,17 @@ TEST_F(HudTest, TheHintCountsDownToANewLevelAndTheMapTakesOver) {
     EXPECT_FALSE(GameManager::Instance->uINotificationCenter->IsActive());
 }
 
+TEST_F(HudTest, NothingTakesTheHintLineDuringTheOpeningFight) {
+    Configure("/game_data/settings/first_enemy_special_test", "true");
+    Start();
+    ASSERT_TRUE(
+        WaitUntil([] { return TutorialManager::Instance->CurStep() == TutorialStepEnum::FIGHT_THE_LAST_ENEMY; }));
+    UINotificationCenter& hint = *GameManager::Instance->uINotificationCenter;
+    hint.Setup(Translate("soldier.useless_gun"));
+    EXPECT_FALSE(hint.IsActive());
+    EXPECT_EQ(hint.notificationText->Text(), Translate("soldier.useless_gun"));
+}
+
 TEST_F(HudTest, TheRageTooltipOutlastsTheMapAndShowsOnce) {
     Configure("/game_data/settings/rage_show_on_enemy", "2");
     save.level = 1;
@@ -133,7 +146,9 @@ TEST_F(HudTest, AGaugeRunsDownAndLeaves) {
     ASSERT_TRUE(WaitUntil([] { return Saved().coinMultiplierCountdown == 1; }));
     EXPECT_EQ(ObjectNamed("CoinGauge/Progress").Find<Image>()->fillAmount, 0.25F);
     EXPECT_FALSE(IsVisible("DamageGauge"));
-    Wait(1.1);
+    ASSERT_TRUE(WaitUntil([] { return Saved().coinMultiplierCountdown == 0; }));
+    EXPECT_TRUE(IsVisible("CoinGauge"));
+    Step();
     EXPECT_FALSE(IsVisible("CoinGauge"));
 }
 
