@@ -1,3 +1,4 @@
+#include "core/events/EventBroker.h"
 #include "core/popups/PopupManager.h"
 #include "data/GameData.h"
 #include "data/Shortcuts.h"
@@ -5,6 +6,7 @@
 #include "progression/clothing/CustomizeManager.h"
 #include "progression/forge/UIPopupForge.h"
 #include "progression/upgrades/UpgradeHelper.h"
+#include "services/ads/AdType.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -170,7 +172,10 @@ TEST_F(ForgeTest, ASkipitOrElseAnAdBuysOneSureForge) {
         Press("Buttons/Sure");
         if (!bySkipit) {
             WatchAd();
+            // A second reward does not stack on the one still unused.
+            EventBroker::ExecuteEvent(EventManagerEnum::AD_Watched, AdType::Forge);
         }
+        EXPECT_EQ(Saved().forgeAdLuck, 1);
         EXPECT_EQ(Saved().hardAmount, 0.0);
         EXPECT_EQ(TextOf("Chance/Value"), "100%");
         EXPECT_FALSE(IsVisible("Buttons/Sure"));

@@ -1,5 +1,6 @@
 #include "core/popups/PopupManager.h"
 #include "data/Shortcuts.h"
+#include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/SceneObject.h"
 #include "progression/clothing/CustomizeManager.h"
 #include "progression/upgrades/UIPopupUpgrade.h"
@@ -9,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <limits>
+#include <vector>
 
 namespace scrapline {
 namespace {
@@ -43,20 +46,27 @@ TEST_F(UpgradeTest, SixLevelsOfMaxDamageMakeTheForgeDearerAndLessLucky) {
     struct After {
         double coins, max;
         int minLevel;
-        double min, luck, forgePrice;
+        double min;
+        int luckIndex;
+        double luck;
+        int forgeIndex;
+        double forgePrice;
     };
     Open();
     int bought = 0;
-    for (const After& after :
-         {After{990, 15, 0, 5, 32, 131}, After{970, 20, 1, 10, 32, 163}, After{940, 25, 1, 10, 29, 228},
-          After{900, 30, 2, 15, 29, 266}, After{850, 35, 2, 15, 26, 354}, After{790, 40, 3, 20, 26, 399}}) {
+    for (const After& after : {After{990, 15, 0, 5, 9, 32, 6, 131}, After{970, 20, 1, 10, 9, 32, 6, 163},
+                               After{940, 25, 1, 10, 8, 29, 7, 228}, After{900, 30, 2, 15, 8, 29, 7, 266},
+                               After{850, 35, 2, 15, 7, 26, 8, 354}, After{790, 40, 3, 20, 7, 26, 8, 399}}) {
         Tap("MaxDamage/Buy");
         SCOPED_TRACE(++bought);
         EXPECT_EQ(Saved().softAmount, after.coins);
+        EXPECT_EQ(Stat(MaxDamage).level, bought);
         EXPECT_EQ(Stat(MaxDamage).value, after.max);
         EXPECT_EQ(Stat(MinDamage).level, after.minLevel);
         EXPECT_EQ(Stat(MinDamage).value, after.min);
+        EXPECT_EQ(Stat(Luck).levelDiff, after.luckIndex);
         EXPECT_EQ(Stat(Luck).value, after.luck);
+        EXPECT_EQ(Stat(Blacksmith).levelDiff, after.forgeIndex);
         EXPECT_EQ(Stat(Blacksmith).value, after.forgePrice);
         EXPECT_EQ(Stat(Fitness).fitnessLevelDiffThreatCount, bought);
     }
@@ -111,6 +121,44 @@ TEST_F(UpgradeTest, PricesGrowTenfoldEveryTenLevelsAndDiscountsMultiply) {
     EXPECT_DOUBLE_EQ(Row(Health).CalculateUpgrade(12).gems, 0.8);
 }
 
+TEST_F(UpgradeTest, TheTablesGiveTheirWorkedFigures) {
+    Open();
+    const std::array luck{10, 12, 14, 16, 18, 21, 23, 26, 29, 32, 35, 38, 42,
+                          45, 49, 53, 57, 61, 65, 70, 75, 79, 84, 89, 95, 100};
+    for (int index = 0; index < std::ssize(luck); ++index) {
+        EXPECT_EQ(UpgradeHelper::GetLuckValueForIndex(index), luck.at(index)) << index;
+    }
+
+    const std::array bases{24, 32, 40, 48, 56, 64, 72, 80, 120, 160};
+    for (int level = 1; level <= 20; ++level) {
+        const int expected = bases.at((level - 1) % 10) * (level > 10 ? 10 : 1);
+        EXPECT_EQ(UpgradeHelper::GetBlacksmithBaseForMinMaxLevel(level), expected) << level;
+    }
+
+    // The base follows the higher of the two damage levels.
+    const auto pricesAtDamageLevel = [](int maxDamageLevel) {
+        Stat(MinDamage).level = 0;
+        Stat(MaxDamage).level = maxDamageLevel;
+        std::vector<double> prices;
+        for (int index = 0; index <= 15; ++index) {
+            prices.push_back(UpgradeHelper::GetForgeCost(index));
+        }
+        return prices;
+    };
+    EXPECT_EQ(pricesAtDamageLevel(0),
+              (std::vector<double>{24, 33, 43, 55, 68, 82, 98, 115, 134, 154, 175, 197, 221, 246, 273, 301}));
+    EXPECT_EQ(pricesAtDamageLevel(1),
+              (std::vector<double>{32, 44, 58, 74, 91, 110, 131, 153, 178, 204, 232, 262, 294, 328, 364, 401}));
+
+    std::vector<double> prices;
+    for (int level = 1; level <= 31; ++level) {
+        prices.push_back(Row(Trading).CalculateUpgrade(level).soft);
+    }
+    EXPECT_EQ(prices, (std::vector<double>{10,   20,   30,   40,   50,   60,   70,   80,    90,   100,  150,
+                                           200,  300,  400,  500,  600,  700,  800,  900,   1000, 1500, 2000,
+                                           3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 15000}));
+}
+
 TEST_F(UpgradeTest, StepsGrowWithTheLevel) {
     Open();
     for (const auto& [level, step] :
@@ -160,6 +208,26 @@ TEST_F(UpgradeTest, RowsNameLargePricesAndTheKeptTradingBonus) {
     EXPECT_FALSE(IsEnabled("Luck/Buy"));
     Tap("SoldierTab");
     EXPECT_THAT(TextOf("Trading/Stats"), testing::StartsWith("1% +12%"));
+}
+
+TEST_F(UpgradeTest, TheUpgradeLessonSellsOnlyItsOwnThreeLevels) {
+    save.tutorialStep = {1, 2};
+    Start(save);
+    ASSERT_TRUE(WaitUntil([] { return TutorialManager::Instance->CurStep() == TutorialStepEnum::OPEN_UPGRADES; }));
+    Press("BottomBar/Upgrades");
+    Stat(MaxDamage).level = 3;
+    const SaveData before = Saved();
+    for (const UpgradeType type : {Fitness, MinDamage, Trading, Health, MaxDamage}) {
+        Row(type).UpgradeItem(false);
+        Row(type).UpgradeItem(true);
+    }
+    EXPECT_EQ(Saved().upgradeSaveData, before.upgradeSaveData);
+    EXPECT_EQ(Saved().softAmount, before.softAmount);
+    EXPECT_EQ(Saved().persistentData.upgrades, before.persistentData.upgrades);
+
+    Row(Luck).UpgradeItem(false);
+    EXPECT_EQ(Stat(Luck).level, 1) << "each of the three may be bought up to its third level";
+    EXPECT_EQ(Saved().softAmount, before.softAmount - 10.0);
 }
 
 TEST_F(UpgradeTest, AFreeUpgradeSpendsItselfInPlaceOfCoins) {

@@ -1,11 +1,17 @@
 #include "core/events/EventBroker.h"
 #include "core/popups/PopupManager.h"
 #include "data/SettingsData.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/player/PlayerHealth.h"
 #include "gameplay/tutorial/TutorialManager.h"
+#include "platform/widgets/Image.h"
 #include "progression/WalletManager.h"
+#include "progression/clothing/CustomizeManager.h"
 #include "services/ads/AdType.h"
 #include "support/SoldierTest.h"
+#include "ui/health/UIPlayerInfo.h"
+
+#include <set>
 
 namespace scrapline {
 namespace {
@@ -32,6 +38,40 @@ TEST_F(HealthPanelTest, ItShowsABoughtLevelAtOnceAndWhatChangedWhileItWasHidden)
     EXPECT_EQ(TextOf("HealthPanel/Damage"), "77 ");
 }
 
+TEST_F(HealthPanelTest, ItShowsNoLessThanNothingAndTheDamageOfACriticalBlowByChance) {
+    save.weaponDamage = 40.0;
+    StartFight();
+    UIPlayerInfo& panel = *GameManager::Instance->uiPlayerInfo;
+    Saved().health = -500.0;
+    panel.UpdateData();
+    EXPECT_EQ(TextOf("HealthPanel/Health"), "0");
+    EXPECT_EQ(panel.progressBar->fillAmount, 0.0F);
+    EXPECT_EQ(Saved().health, -500.0);
+
+    CustomizeManager::Instance->bonusToAmountMap[BonusType::CriticalDamageChance] = 50;
+    std::set<std::string> shown;
+    for (int redraw = 0; redraw < 40; ++redraw) {
+        panel.UpdateData();
+        shown.insert(TextOf("HealthPanel/Damage"));
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"40 ", "60 "}));
+}
+
+TEST_F(HealthPanelTest, TheOpeningFightShowsTheBlowsItIsScriptedFor) {
+    PatchConfig(R"({"game_data": {"settings": {"first_enemy_special_test": true, "tut_first_enemy_to_kill": 1,
+                    "tut_player_damage_on_first_enemy": null, "tut_player_damage_on_last_enemy": null}}})");
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return TutorialManager::Instance->InOpeningFight(); }));
+    EXPECT_EQ(Saved().curLevel, Settings().tutFirstEnemyAttack);
+    EXPECT_EQ(TextOf("HealthPanel/Damage"), "40 ");
+    for (int tap = 0; tap < 300 && !TutorialManager::Instance->FacesLastEnemy(); ++tap) {
+        Tap(OpenSky);
+        Step(3);
+    }
+    ASSERT_TRUE(TutorialManager::Instance->FacesLastEnemy());
+    EXPECT_TRUE(WaitUntil([] { return TextOf("HealthPanel/Damage") == "5 " + Translate("number.e6"); }));
+}
+
 class MedicTest : public SoldierTest {
 protected:
     MedicTest() {
@@ -55,6 +95,21 @@ TEST_F(MedicTest, HeComesWithAFallIntoTheLowBandAndGoesWithARiseIntoTheHighOne) 
         EXPECT_EQ(IsVisible(Medic), offered) << health;
         EXPECT_EQ(TextOf("HealthPanel/Health"), std::to_string(static_cast<int>(health)));
     }
+}
+
+TEST_F(MedicTest, WithoutHisSettingsHeComesOnlyAtTheEndAndHealsForNothing) {
+    PatchConfig(R"({"game_data": {"settings": {"medic_show_if_hp_less_than_percentage": null,
+                    "medic_hide_if_hp_greater_than_percentage": null, "medic_cost_coins_percentage": null}}})");
+    StartFight();
+    for (const auto& [health, offered] :
+         {std::pair{1.0, false}, {0.0, true}, {-10.0, true}, {-5.0, true}, {0.0, false}, {-1.0, true}}) {
+        SetHealth(health);
+        Wait(0.3);
+        EXPECT_EQ(IsVisible(Medic), offered) << health;
+    }
+    Press(Medic);
+    EXPECT_EQ(PlayerHealth::Current(), PlayerHealth::Max());
+    EXPECT_EQ(Saved().softAmount, 402.0);
 }
 
 TEST_F(MedicTest, HeHealsOnceAndForThePriceOnHisTag) {
