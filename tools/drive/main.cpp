@@ -1,3 +1,4 @@
+#include <exception>
 #include <iostream>
 
 #include "app/LaunchFlags.h"
@@ -17,8 +18,17 @@ int main(int argc, char** argv) try {
 
     Driver driver;
     driver.Launch({.launch = options});
-    RunScript(driver, std::cin, std::cout);
+    // A command that fails still ends the game as a quit does, so that what was played is kept.
+    std::exception_ptr failure;
+    try {
+        RunScript(driver, std::cin, std::cout);
+    } catch (const DriveError&) {
+        failure = std::current_exception();
+    }
     driver.Quit();
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     scrapline::Log::Error("{}", error.what());

@@ -104,6 +104,43 @@ TEST_F(LifecycleTest, AnObjectDestroyedInItsOwnUpdateIsGoneAtOnceButFreedLater) 
     EXPECT_EQ(TakeNotes(), "a.off b.off handles-work gone:a c.update c.update");
 }
 
+TEST_F(LifecycleTest, AControlDestroyedInItsOwnClickFinishesTheClickAndItsRoutinesEnd) {
+    Load([this](SceneObject& root) {
+        SceneObject& cell = root.AddChild("Cell");
+        cell.size = {100.0F, 100.0F};
+        a = cell.Add<Probe>(notes);
+        cell.Add<Button>().onClick = [this] {
+            a->Object().Destroy();
+            notes.emplace_back(a ? "still-there" : "gone");
+        };
+    });
+    a->StartRoutine(Tick(&notes, {}));
+    notes.clear();
+    Tap("Cell");
+    Wait(1.0);
+    EXPECT_EQ(TakeNotes(), "Cell.off gone");
+}
+
+Routine HideOwnObject(SceneObject* object, std::vector<std::string>* notes) {
+    co_await NextFrame{};
+    object->SetActive(false);
+    notes->emplace_back("ran-on");
+    co_await NextFrame{};
+    notes->emplace_back("came-back");
+}
+
+TEST_F(LifecycleTest, ARoutineThatDeactivatesItsObjectRunsToItsWaitAndNeverComesBack) {
+    LoadThree();
+    const RoutineHandle routine = a->StartRoutine(HideOwnObject(&a->Object(), &notes));
+    notes.clear();
+    Step();
+    EXPECT_EQ(TakeNotes(), "a.off b.off ran-on");
+    EXPECT_FALSE(routine);
+    a->SetActive(true);
+    Wait(1.0);
+    EXPECT_EQ(TakeNotes(), "a.on b.on");
+}
+
 TEST_F(LifecycleTest, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn) {
     LoadThree();
     notes.clear();
