@@ -1,6 +1,9 @@
 #include "core/popups/PopupManager.h"
+#include "data/Config.h"
 #include "data/GameData.h"
 #include "data/Shortcuts.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
@@ -77,6 +80,9 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return IsVisible("NewEnemyCutscene/Prompt/Text"); }));
         EXPECT_TRUE(Shows(Content().enemies[0][1].name));
         EXPECT_EQ(Saved().curLevel, 1);
+        // "Tap to continue", and the fight goes on.
+        FollowUntil([] { return !EnemyManager::Instance->IsCutscenePlaying(); });
+        EXPECT_TRUE(GameManager::Instance->AllowAttack());
     }
 
     void StartAfter(std::vector<int> finishedSteps, double coins) {
@@ -175,6 +181,56 @@ TEST_F(TutorialTest, QuittingInEachStepLeavesATutorialThatCanBeFinished) {
     FollowToStep(Lesson::GOOD_LUCK);
     FollowToTheEnd();
     EXPECT_EQ(Saved().forgingLevel, 1);
+}
+
+// Leaving is a quit, which saves if the tutorial lets it, or a crash, which does not. The tutorial goes on with the
+// first step that the file does not hold, and nothing is bought or forged twice.
+TEST_F(TutorialTest, LeavingAtAnyMomentLeavesATutorialThatCanBeFinishedOnce) {
+    const auto stepIs = [](int step, std::size_t finished) {
+        return [step, finished] { return CurStep() == step && Saved().tutorialStep.size() == finished; };
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> moments{
+        {"the opening fight", stepIs(Lesson::FIGHT_THE_LAST_ENEMY, 0)},
+        {"the last enemy's arrival", [] { return IsVisible("IntroCutscene/Shade"); }},
+        {"the opening's defeat", [] { return IsVisible("IntroDefeatDialog/Panel"); }},
+        {"getting back up", stepIs(Lesson::FIGHT_THE_LAST_ENEMY, 1)},
+        {"collecting coins", [] { return CurStep() == Lesson::TAP_MORE_TIMES && Saved().softAmount > 200.0; }},
+        {"the wait for the upgrades", stepIs(Lesson::TAP_MORE_TIMES, 2)},
+        {"buying upgrades", [] { return UpgradeHelper::Record(UpgradeType::Blacksmith).level == 1; }},
+        {"forging", [] { return IsVisible("ForgeDialog/Panel/Forging"); }},
+        {"the new gun", [] { return IsVisible("ForgeDialog/Panel/Success"); }},
+        {"the farewell", stepIs(Lesson::GOOD_LUCK, 4)},
+        {"the farewell's save",
+         [this] { return folder.Has(Config::savedata_file) && SavedOnDisk().tutorialStep.size() == 4; }},
+    };
+    Configure("/game_data/settings/first_enemy_special_test", "true");
+    for (const auto& [moment, comes] : moments) {
+        for (const bool crash : {false, true}) {
+            SCOPED_TRACE(std::string(crash ? "crashing in " : "quitting in ") + moment);
+            folder.Remove(Config::savedata_file);
+            Start();
+            FollowUntil(comes);
+            crash ? Kill() : Quit();
+            // Without a file this is a first run again, which opens with the lost fight.
+            int next = Lesson::FIGHT_THE_LAST_ENEMY;
+            if (folder.Has(Config::savedata_file)) {
+                const std::vector<int> finished = SavedOnDisk().tutorialStep;
+                while (std::ranges::count(finished, next) > 0) {
+                    ++next;
+                }
+            }
+            Start();
+            Wait(1.6);
+            EXPECT_EQ(CurStep(), next);
+            FollowToTheEnd();
+            for (const UpgradeType stat : {UpgradeType::MaxDamage, UpgradeType::Blacksmith, UpgradeType::Luck}) {
+                EXPECT_EQ(UpgradeHelper::Record(stat).level, 3) << NameOf(stat);
+            }
+            EXPECT_EQ(Saved().forgingLevel, 1);
+            EXPECT_TRUE(Saved().unlockedItems.empty());
+            Quit();
+        }
+    }
 }
 
 TEST_F(TutorialTest, NothingCanBeBoughtOrResetAheadOfTheStepThatTeachesIt) {
