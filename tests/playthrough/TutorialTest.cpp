@@ -8,6 +8,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "progression/forge/UIPopupForge.h"
 #include "progression/upgrades/UpgradeHelper.h"
 #include "support/GameTest.h"
 
@@ -289,6 +290,23 @@ TEST_F(TutorialTest, ThePointerAndTheBubbleDoNotHangOverAnotherDialog) {
     Press("RewardDialog/Panel/Claim");
     ExpectPointerOn("MaxDamage/Buy");
     EXPECT_TRUE(IsVisible("Tutorial/Bubble"));
+}
+
+TEST_F(TutorialTest, TheFarewellWaitsUntilTheNewGunHasBeenPutAway) {
+    StartAfter({1, 2, 3}, 500.0);
+    FollowUntil([] { return IsVisible("ForgeDialog/Panel/Success"); });
+    EXPECT_THAT(Saved().tutorialStep, ElementsAre(1, 2, 3, 4));
+    Wait(5.0);
+    EXPECT_EQ(CurStep(), Lesson::MAKE_NEW_WEAPON);
+    EXPECT_FALSE(IsVisible(Hand));
+
+    Press("Success/Equip");
+    ASSERT_TRUE(WaitUntil([] { return !PopupManager::Instance->forgePopup->IsActive(); }));
+    Wait(1.4);
+    EXPECT_EQ(CurStep(), Lesson::MAKE_NEW_WEAPON);
+    Wait(0.2);
+    EXPECT_EQ(CurStep(), Lesson::GOOD_LUCK);
+    EXPECT_FALSE(TutorialManager::Instance->TutorialMode());
 }
 
 TEST_F(TutorialTest, APlayerWithoutCoinsCanEarnThemInEitherStep) {
