@@ -131,9 +131,13 @@ TEST_P(OpeningTest, TheLostFightLeavesAnOrdinaryNewPlayer) {
     FollowToStep(Lesson::FIGHT_THE_LAST_ENEMY);
     FollowUntil([] { return IsVisible("IntroCutscene/Shade"); });
     EXPECT_EQ(Saved().curLevel + 1, std::ssize(Content().enemies[0]));
+    FollowUntil([] { return IsVisible("IntroDefeatDialog/Panel"); });
+    EXPECT_EQ(Saved().health, 0.0);
     FollowToStep(Lesson::TAP_MORE_TIMES);
 
+    EXPECT_THAT(Saved().tutorialStep, ElementsAre(1));
     EXPECT_EQ(Saved().curLevel, 0);
+    EXPECT_EQ(Saved().weaponDamage, 10.0);
     EXPECT_EQ(Saved().health, health);
     EXPECT_LT(Saved().softAmount, 200.0);
     EXPECT_EQ(Saved().unlockedItems.empty(), !Settings().allItemsUnlocked);
