@@ -1,10 +1,14 @@
 #include "core/popups/PopupManager.h"
+#include "data/Config.h"
 #include "data/GameData.h"
 #include "data/Shortcuts.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "progression/forge/UIPopupForge.h"
 #include "progression/upgrades/UpgradeHelper.h"
 #include "support/GameTest.h"
 
@@ -77,6 +81,9 @@ protected:
         ASSERT_TRUE(WaitUntil([] { return IsVisible("NewEnemyCutscene/Prompt/Text"); }));
         EXPECT_TRUE(Shows(Content().enemies[0][1].name));
         EXPECT_EQ(Saved().curLevel, 1);
+        // "Tap to continue", and the fight goes on.
+        FollowUntil([] { return !EnemyManager::Instance->IsCutscenePlaying(); });
+        EXPECT_TRUE(GameManager::Instance->AllowAttack());
     }
 
     void StartAfter(std::vector<int> finishedSteps, double coins) {
@@ -124,9 +131,13 @@ TEST_P(OpeningTest, TheLostFightLeavesAnOrdinaryNewPlayer) {
     FollowToStep(Lesson::FIGHT_THE_LAST_ENEMY);
     FollowUntil([] { return IsVisible("IntroCutscene/Shade"); });
     EXPECT_EQ(Saved().curLevel + 1, std::ssize(Content().enemies[0]));
+    FollowUntil([] { return IsVisible("IntroDefeatDialog/Panel"); });
+    EXPECT_EQ(Saved().health, 0.0);
     FollowToStep(Lesson::TAP_MORE_TIMES);
 
+    EXPECT_THAT(Saved().tutorialStep, ElementsAre(1));
     EXPECT_EQ(Saved().curLevel, 0);
+    EXPECT_EQ(Saved().weaponDamage, 10.0);
     EXPECT_EQ(Saved().health, health);
     EXPECT_LT(Saved().softAmount, 200.0);
     EXPECT_EQ(Saved().unlockedItems.empty(), !Settings().allItemsUnlocked);
@@ -175,6 +186,56 @@ TEST_F(TutorialTest, QuittingInEachStepLeavesATutorialThatCanBeFinished) {
     FollowToStep(Lesson::GOOD_LUCK);
     FollowToTheEnd();
     EXPECT_EQ(Saved().forgingLevel, 1);
+}
+
+// Leaving is a quit, which saves if the tutorial lets it, or a crash, which does not. The tutorial goes on with the
+// first step that the file does not hold, and nothing is bought or forged twice.
+TEST_F(TutorialTest, LeavingAtAnyMomentLeavesATutorialThatCanBeFinishedOnce) {
+    const auto stepIs = [](int step, std::size_t finished) {
+        return [step, finished] { return CurStep() == step && Saved().tutorialStep.size() == finished; };
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> moments{
+        {"the opening fight", stepIs(Lesson::FIGHT_THE_LAST_ENEMY, 0)},
+        {"the last enemy's arrival", [] { return IsVisible("IntroCutscene/Shade"); }},
+        {"the opening's defeat", [] { return IsVisible("IntroDefeatDialog/Panel"); }},
+        {"getting back up", stepIs(Lesson::FIGHT_THE_LAST_ENEMY, 1)},
+        {"collecting coins", [] { return CurStep() == Lesson::TAP_MORE_TIMES && Saved().softAmount > 200.0; }},
+        {"the wait for the upgrades", stepIs(Lesson::TAP_MORE_TIMES, 2)},
+        {"buying upgrades", [] { return UpgradeHelper::Record(UpgradeType::Blacksmith).level == 1; }},
+        {"forging", [] { return IsVisible("ForgeDialog/Panel/Forging"); }},
+        {"the new gun", [] { return IsVisible("ForgeDialog/Panel/Success"); }},
+        {"the farewell", stepIs(Lesson::GOOD_LUCK, 4)},
+        {"the farewell's save",
+         [this] { return folder.Has(Config::savedata_file) && SavedOnDisk().tutorialStep.size() == 4; }},
+    };
+    Configure("/game_data/settings/first_enemy_special_test", "true");
+    for (const auto& [moment, comes] : moments) {
+        for (const bool crash : {false, true}) {
+            SCOPED_TRACE(std::string(crash ? "crashing in " : "quitting in ") + moment);
+            folder.Remove(Config::savedata_file);
+            Start();
+            FollowUntil(comes);
+            crash ? Kill() : Quit();
+            // Without a file this is a first run again, which opens with the lost fight.
+            int next = Lesson::FIGHT_THE_LAST_ENEMY;
+            if (folder.Has(Config::savedata_file)) {
+                const std::vector<int> finished = SavedOnDisk().tutorialStep;
+                while (std::ranges::count(finished, next) > 0) {
+                    ++next;
+                }
+            }
+            Start();
+            Wait(1.6);
+            EXPECT_EQ(CurStep(), next);
+            FollowToTheEnd();
+            for (const UpgradeType stat : {UpgradeType::MaxDamage, UpgradeType::Blacksmith, UpgradeType::Luck}) {
+                EXPECT_EQ(UpgradeHelper::Record(stat).level, 3) << NameOf(stat);
+            }
+            EXPECT_EQ(Saved().forgingLevel, 1);
+            EXPECT_TRUE(Saved().unlockedItems.empty());
+            Quit();
+        }
+    }
 }
 
 TEST_F(TutorialTest, NothingCanBeBoughtOrResetAheadOfTheStepThatTeachesIt) {
@@ -233,6 +294,23 @@ TEST_F(TutorialTest, ThePointerAndTheBubbleDoNotHangOverAnotherDialog) {
     Press("RewardDialog/Panel/Claim");
     ExpectPointerOn("MaxDamage/Buy");
     EXPECT_TRUE(IsVisible("Tutorial/Bubble"));
+}
+
+TEST_F(TutorialTest, TheFarewellWaitsUntilTheNewGunHasBeenPutAway) {
+    StartAfter({1, 2, 3}, 500.0);
+    FollowUntil([] { return IsVisible("ForgeDialog/Panel/Success"); });
+    EXPECT_THAT(Saved().tutorialStep, ElementsAre(1, 2, 3, 4));
+    Wait(5.0);
+    EXPECT_EQ(CurStep(), Lesson::MAKE_NEW_WEAPON);
+    EXPECT_FALSE(IsVisible(Hand));
+
+    Press("Success/Equip");
+    ASSERT_TRUE(WaitUntil([] { return !PopupManager::Instance->forgePopup->IsActive(); }));
+    Wait(1.4);
+    EXPECT_EQ(CurStep(), Lesson::MAKE_NEW_WEAPON);
+    Wait(0.2);
+    EXPECT_EQ(CurStep(), Lesson::GOOD_LUCK);
+    EXPECT_FALSE(TutorialManager::Instance->TutorialMode());
 }
 
 TEST_F(TutorialTest, APlayerWithoutCoinsCanEarnThemInEitherStep) {

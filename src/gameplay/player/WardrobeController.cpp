@@ -19,7 +19,9 @@ void Dress(const ClothingItemCategory& slot, ItemName worn) {
         }
     }
     for (const Handle<SceneObject>& object : slot.defaultObjects) {
-        object->SetActive(worn == ItemName::None);
+        if (object) {
+            object->SetActive(worn == ItemName::None);
+        }
     }
 }
 

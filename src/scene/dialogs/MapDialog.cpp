@@ -75,8 +75,6 @@ UIButtonMap& BuildLevelButton(SceneObject& object) {
     level.icon = portrait;
     SceneObject& lock = AddImage(face, "Lock", "icons/lock", {.size = {56.0F, 56.0F}}).Object();
     lock.SetActive(false);
-    SceneObject& plate = AddImage(face, "Plate", "ui/card", FromBottom({0.0F, -2.0F}, {68.0F, 44.0F})).Object();
-    level.textLevel = AddLabel(plate, "Number", Inside(plate, {6.0F, 4.0F}), {.size = 26.0F});
     level.completedObject =
         AddImage(face, "Completed", "icons/check", FromCorner({16.0F, 16.0F}, {44.0F, 44.0F})).Object();
     level.notificationObject = AddNewMark(face);
@@ -93,10 +91,20 @@ UIButtonMap& BuildLevelButton(SceneObject& object) {
     return level;
 }
 
+// A level's number on a plate at the foot of its place, over the button that stands there.
+void AddNumber(SceneObject& numbers, Vec2 stop) {
+    SceneObject& place =
+        AddGroup(numbers, Format("Number{0}", numbers.Children().size() + 1), FromCorner(stop, NodeSize));
+    SceneObject& plate = AddImage(place, "Plate", "ui/card", FromBottom({0.0F, -2.0F}, {68.0F, 44.0F})).Object();
+    AddLabel(plate, "Text", Inside(plate, {6.0F, 4.0F}), {.size = 26.0F})
+        .SetText(FormatValue(numbers.Children().size()));
+}
+
 // The road runs from the bottom of the content to its top.
 void AddRoad(UIPopupMap& map, SceneObject& content) {
     SceneObject& land = AddLayer(content, "Land");
     SceneObject& places = AddLayer(content, "Places");
+    std::vector<Vec2> stops;
     AddImage(land, "Start", "map/start", FromBottom({0.0F, -StartHeight / 2.0F}));
     for (int region = 1; region <= RegionCount; ++region) {
         const float top = MapHeight - StartHeight - static_cast<float>(region) * RegionHeight;
@@ -104,12 +112,17 @@ void AddRoad(UIPopupMap& map, SceneObject& content) {
                  FromTop({0.0F, top + RegionHeight / 2.0F}));
         for (const Vec2 stop : RoadStops) {
             AddGroup(places, Format("Place{0}", places.Children().size() + 1), FromCorner(stop + Vec2{0.0F, top}));
+            stops.push_back(stop + Vec2{0.0F, top});
         }
     }
     AddImage(land, "End", "map/end", FromTop({0.0F, EndHeight / 2.0F}));
     places.SetActive(false);
     map.templateMap = places;
     map.containerMap = AddLayer(content, "Levels");
+    SceneObject& numbers = AddLayer(content, "Numbers");
+    for (const Vec2 stop : stops) {
+        AddNumber(numbers, stop);
+    }
     map.buttonMapTemplate = Template<UIButtonMap>("Level", BuildLevelButton);
 }
 

@@ -24,7 +24,6 @@ void UIButtonMap::Setup(int i, const EnemyData& e, Vec2 position) {
     enemyData = &e;
     Object().name = Format("Level{0}", i + 1);
     Object().position = position;
-    textLevel->SetText(FormatValue(i + 1));
     if (const EnemyInfo* info = Info()) {
         icon->sprite = info->mapIcon;
     }

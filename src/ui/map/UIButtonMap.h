@@ -20,7 +20,8 @@ public:
 
     Required<Button> button{this, "button"};
     Required<Image> icon{this, "icon"};
-    Required<Label> textLevel{this, "textLevel"};
+    // Labels of the button's own that it leaves as they are. The map's numbers are painted on the road.
+    Handle<Label> textLevel;
     Handle<Label> textName;
     Handle<Label> textShield;
     Required<SceneObject> notificationObject{this, "notificationObject"};

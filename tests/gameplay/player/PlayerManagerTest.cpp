@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "core/events/EventBroker.h"
 #include "data/GameData.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerManager.h"
@@ -87,6 +90,31 @@ TEST_F(PlayerManagerTest, HeWearsWhatIsEquippedAndHisOwnThingsElsewhere) {
             EXPECT_EQ(object->IsActive(), slot.category != ItemCategory::Head) << object->name;
         }
     }
+}
+
+TEST_F(PlayerManagerTest, ClothesWhosePiecesAreGoneAreReportedAndTheRestIsStillWorn) {
+    save.unlockedItems = {{ItemName::Slippers, false, ItemCategory::Feet}};
+    StartFight();
+    std::vector<ClothingItemCategory>& slots = ObjectNamed("Stage/Soldier").Find<WardrobeController>()->itemCategories;
+    const auto slotOf = [&slots](ItemCategory category) -> ClothingItemCategory& {
+        return *std::ranges::find(slots, category, &ClothingItemCategory::category);
+    };
+    const ClothingItem& mask =
+        *std::ranges::find(slotOf(ItemCategory::Head).items, ItemName::GasMask, &ClothingItem::id);
+    mask.objectReferences.front()->Destroy();
+    slotOf(ItemCategory::Head).defaultObjects.front()->Destroy();
+    Step();
+
+    log.ExpectError("This item is missing ref. objects: GasMask");
+    Saved().equippedItemsSaveData[ItemCategory::Feet] = ItemName::Slippers;
+    EventBroker::ExecuteEvent(EventManagerEnum::EQUIPPED_ITEM);
+    for (const ClothingItem& item : slotOf(ItemCategory::Feet).items) {
+        EXPECT_EQ(item.objectReferences.front()->IsActive(), item.id == ItemName::Slippers) << NameOf(item.id);
+    }
+    for (const Handle<SceneObject>& barefoot : slotOf(ItemCategory::Feet).defaultObjects) {
+        EXPECT_FALSE(barefoot->IsActive());
+    }
+    EXPECT_TRUE(log.Contains("This item is missing ref. objects: GasMask"));
 }
 
 TEST_F(PlayerManagerTest, TheCameraKeepsHimAboveTheUpgradeSheet) {
