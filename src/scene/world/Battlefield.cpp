@@ -26,7 +26,7 @@ namespace {
 using namespace kit;
 
 // Staggered so that each face shows over or beside the enemies that stand nearer. The first is the nearest.
-constexpr std::array SpawnPoints{Vec2{520.0F, 1006.0F}, Vec2{618.0F, 836.0F}, Vec2{446.0F, 812.0F}};
+constexpr std::array SpawnPoints{Vec2{520.0F, 1006.0F}, Vec2{618.0F, 836.0F}, Vec2{462.0F, 810.0F}};
 constexpr float ShrinkPerPixel = 0.0007F;
 constexpr int OverEveryEnemy = 2000;
 constexpr int LandlordId = 20;
