@@ -27,7 +27,7 @@ using namespace kit;
 
 // Staggered so that each face shows over or beside the enemies that stand nearer. The first is the nearest. The
 // second strikes from the third's side of the street, and stands so far in front of it that their faces stay apart.
-constexpr std::array SpawnPoints{Vec2{520.0F, 1006.0F}, Vec2{632.0F, 900.0F}, Vec2{440.0F, 780.0F}};
+constexpr std::array SpawnPoints{Vec2{520.0F, 1006.0F}, Vec2{632.0F, 900.0F}, Vec2{470.0F, 780.0F}};
 constexpr float ShrinkPerPixel = 0.0007F;
 constexpr int OverEveryEnemy = 2000;
 constexpr int LandlordId = 20;
