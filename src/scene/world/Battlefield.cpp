@@ -25,8 +25,9 @@ namespace {
 
 using namespace kit;
 
-// Staggered so that each face shows over or beside the enemies that stand nearer. The first is the nearest.
-constexpr std::array SpawnPoints{Vec2{520.0F, 1006.0F}, Vec2{618.0F, 836.0F}, Vec2{446.0F, 812.0F}};
+// Staggered so that each face shows over or beside the enemies that stand nearer. The first is the nearest. The
+// second strikes from the third's side of the street, and stands so far in front of it that their faces stay apart.
+constexpr std::array SpawnPoints{Vec2{520.0F, 1006.0F}, Vec2{632.0F, 900.0F}, Vec2{470.0F, 780.0F}};
 constexpr float ShrinkPerPixel = 0.0007F;
 constexpr int OverEveryEnemy = 2000;
 constexpr int LandlordId = 20;
@@ -151,7 +152,8 @@ void WireEnemies(GameScene& scene) {
     }
 }
 
-// All numbers start at one height and climb a line in a tenth of a second, so that a fast tapper's never pile up.
+// All numbers start at one height, above the faces, and climb a line in a tenth of a second, so that a fast tapper's
+// never pile up.
 UIHitpointIndicator& BuildHitNumber(SceneObject& object) {
     constexpr float life = 0.62F;
     auto& number = object.Add<UIHitpointIndicator>();
@@ -198,8 +200,8 @@ void BuildBattlefield(GameScene& scene) {
     WireEnemies(scene);
 
     scene.enemies.hitpointIndicatorTemplate = {"HitNumber", BuildHitNumber};
-    scene.enemies.hpIndicatorMin = CanvasToWorld({490.0F, 652.0F});
-    scene.enemies.hpIndicatorMax = CanvasToWorld({590.0F, 648.0F});
+    scene.enemies.hpIndicatorMin = CanvasToWorld({550.0F, 632.0F});
+    scene.enemies.hpIndicatorMax = CanvasToWorld({620.0F, 628.0F});
 
     SceneObject& coins = AddLayer(scene.effects, "Coins");
     scene.game.coinsStart = AddGroup(scene.stage, "CoinsStart", FromCorner({520.0F, 830.0F}));

@@ -27,7 +27,7 @@ namespace {
 
 constexpr Vec2 SoldierFeet{170.0F, 980.0F};
 constexpr Vec2 ShadowFeet{110.0F, 950.0F};
-constexpr Vec2 DronePlace{325.0F, 676.0F};  // under his speech bubble
+constexpr Vec2 DronePlace{305.0F, 670.0F};  // under his speech bubble, clear of the faces behind the front enemy
 // Brings the fighters' feet just above the upgrade sheet.
 constexpr float UpgradeViewDrop = 322.0F;
 // Keeps the drone from rising behind the enemy panel in that view.

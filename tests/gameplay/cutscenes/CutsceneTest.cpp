@@ -1,4 +1,5 @@
 #include "gameplay/tutorial/TutorialManager.h"
+#include "platform/animation/Animator.h"
 #include "support/FightTest.h"
 
 namespace scrapline {
@@ -57,6 +58,7 @@ TEST_F(CutsceneTest, TheScriptedOpeningJumpsToTheLastEnemyAndIntroducesIt) {
     EXPECT_FALSE(IsVisible("TopBar"));
     Shoot();
     EXPECT_EQ(Target().Health(), 18.0);
+    EXPECT_FALSE(Target().animator->IsIn("Flinching")) << "the last enemy shrugs the blow off";
 }
 
 }  // namespace

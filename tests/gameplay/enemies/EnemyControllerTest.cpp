@@ -142,10 +142,34 @@ TEST_F(EnemyControllerTest, MoreThanThirtyBlowsOnOneEnemyCallTheGunWeak) {
 
 TEST_F(EnemyControllerTest, RewardsRoundHalvesToEven) {
     StartFight();
-    Stat(UpgradeType::Trading).value = 30.0;
-    Saved().softResetTradingValue = 20.0;
-    for (const auto& [reward, paid] : {std::pair{5.0, 8.0}, {7.0, 10.0}, {9.0, 14.0}}) {
-        EXPECT_EQ(EnemyManager::Instance->AddTradingBonus(reward), paid);
+    // The Trading bonus of this run and the one banked by soft resets add up.
+    for (const auto& [trading, banked] : {std::pair{50.0, 0.0}, {30.0, 20.0}}) {
+        Stat(UpgradeType::Trading).value = trading;
+        Saved().softResetTradingValue = banked;
+        for (const auto& [reward, paid] : {std::pair{5.0, 8.0}, {7.0, 10.0}, {9.0, 14.0}}) {
+            EXPECT_EQ(EnemyManager::Instance->AddTradingBonus(reward), paid) << reward << " with " << trading;
+        }
+    }
+}
+
+TEST_F(EnemyControllerTest, EachArrivalDrawsItsSizeFromTheConfiguredRange) {
+    struct Case {
+        const char* scale;
+        float smallest;
+        float largest;
+    };
+    for (const Case& test : {Case{"[0.8, 1.2]", 0.8F, 1.2F}, Case{"[0, 1.2]", 1.0F, 1.0F}, Case{"[1.0]", 1.0F, 1.0F}}) {
+        PatchLevels(R"({"scale": )" + std::string(test.scale) + "}");
+        StartFight();
+        std::vector<float> sizes;
+        for (int enemy = 0; enemy < 4; ++enemy) {
+            const Vec2 scale = Target().Object().scale;
+            EXPECT_EQ(scale.x, scale.y) << test.scale;
+            sizes.push_back(scale.x);
+            Slay();
+        }
+        EXPECT_THAT(sizes, Each(AllOf(Ge(test.smallest), Le(test.largest)))) << test.scale;
+        EXPECT_EQ(std::ranges::adjacent_find(sizes) == sizes.end(), test.smallest != test.largest) << test.scale;
     }
 }
 

@@ -1,4 +1,3 @@
-#include "core/events/EventBroker.h"
 #include "data/PrestigeUpgradeId.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerManager.h"
@@ -90,15 +89,22 @@ TEST_F(PlayerControllerTest, BelowTwentySwingsAMinuteHeTakesHisTime) {
 }
 
 TEST_F(PlayerControllerTest, AnUntrainedSoldierStartsSwingingOnceThePrestigeUpgradeIsBought) {
-    Configure("/game_data/prestige_upgrades", R"([{"id":"auto_attack","bonus_amount":[60],"cost":[1]}])");
     TrainFitness(0);
+    save.prestigeEnabled = true;
+    save.prestigeAmount = 25.0;
+    save.prestigeUpgradesSaveData = {{PrestigeUpgradeId::AdditionalInitialDamage, 0}};
     StartFight();
     Wait(11.0);
     EXPECT_EQ(DamageDealt(), 0.0);
 
-    Saved().prestigeUpgradesSaveData.push_back({PrestigeUpgradeId::AutoAttack, 0});
-    EventBroker::ExecuteEvent(EventManagerEnum::PRESTIGE_UPGRADED);
-    EXPECT_NEAR(SecondsToNextBlow(), 1.0, 0.05);
+    // Ten swings a minute, of half a blow each.
+    Press("PrestigeTree");
+    Press(PrestigeUpgradeId::AutoAttack);
+    Press("InfoDialog/Panel/Buy");
+    Press("PrestigeTreeDialog/Panel/Continue");
+    EXPECT_TRUE(WaitUntil([] { return DamageDealt() > 0.0; }, 6.0));
+    EXPECT_EQ(DamageDealt(), 5.0);
+    EXPECT_NEAR(SecondsToNextBlow(), 6.0, 0.05);
 }
 
 TEST_F(PlayerControllerTest, FiveSecondsOfQuickTapsBraceHimUntilTheyStop) {
