@@ -1,5 +1,7 @@
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/powerups/CompanionController.h"
 #include "support/GameTest.h"
 
@@ -9,7 +11,8 @@ namespace {
 using DroneUnlockTest = GameTest;
 
 TEST_F(DroneUnlockTest, ThreeAdsOrSkipitsUnlockTheDroneEvenAcrossARestart) {
-    PatchConfig(R"({"game_data": {"settings": {"show_drone_on_enemy": 2, "watch_ads_for_companion_unlock": 3}}})");
+    PatchConfig(R"({"game_data": {"settings": {"show_drone_on_enemy": 2, "watch_ads_for_companion_unlock": 3,
+        "auto_swing_multiplicator": 0, "drone_damage": 50, "drone_shoot_delay_time_seconds": 1}}})");
     SaveData save = TutorialDone();
     save.hardAmount = 1.0;
     Start(save);
@@ -35,6 +38,12 @@ TEST_F(DroneUnlockTest, ThreeAdsOrSkipitsUnlockTheDroneEvenAcrossARestart) {
     EXPECT_TRUE(droneFlies());
     EXPECT_FALSE(IsVisible("DroneDialog"));
     EXPECT_FALSE(IsVisible("RightColumn/Drone"));
+
+    // Left alone, the soldier deals nothing himself, and the drone shoots once a second for half a shot.
+    const EnemyController& enemy = *EnemyManager::Instance->FirstLiveEnemy();
+    const double health = enemy.Health();
+    Wait(2.0);
+    EXPECT_EQ(health - enemy.Health(), Saved().weaponDamage);
 }
 
 }  // namespace
