@@ -57,6 +57,20 @@ TEST_F(IdleRewardTest, ClosingAMinimisedWindowKeepsTheTimeThatItWasAway) {
     EXPECT_TRUE(IsWelcomedBack());
 }
 
+// The app pauses for the ad and resumes when it ends, as on a phone, and neither counts as leaving.
+TEST_F(IdleRewardTest, AnHourSpentOnAnAdIsNoTimeAway) {
+    StartFight();
+    ASSERT_TRUE(WaitUntil([] { return AdsManager::Instance->IsAvailable(); }));
+    AdsManager::Instance->ShowAd(AdType::Forge);
+    Step();
+    Away(Hour);
+    WatchAd();
+    EXPECT_FALSE(IsWelcomedBack());
+
+    Away(Hour);
+    EXPECT_TRUE(IsWelcomedBack());
+}
+
 TEST_F(IdleRewardTest, CoinsThatAreOnOfferAtTheQuitStayBookedOnce) {
     StartFight();
     Away(Hour);

@@ -48,11 +48,6 @@ void UIPopupShop::OnEnable() {
         }
     }
     UpdateConversion();
-    _events.Listen(EventManagerEnum::WALLET_UPDATE, &UIPopupShop::UpdateSkips);
-}
-
-void UIPopupShop::OnDisable() {
-    _events.Clear();
 }
 
 SceneObject& UIPopupShop::ContainerFor(InAppCategory category) const {

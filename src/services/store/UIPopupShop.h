@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/events/EventSubscriptions.h"
 #include "core/popups/UIPopup.h"
 #include "data/Enums.h"
 #include "platform/engine/Template.h"
@@ -36,15 +35,9 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
-
-    // The top bar shows the skipits, so the shop has no count of its own to redraw.
-    void UpdateSkips() {}
     [[nodiscard]] SceneObject& ContainerFor(InAppCategory category) const;
     [[nodiscard]] UIInAppCell& AddCell(InAppCategory category) const;
     void UpdateConversion();
-
-    EventSubscriptions _events{this};
 };
 
 }  // namespace scrapline

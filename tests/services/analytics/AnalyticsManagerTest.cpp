@@ -4,6 +4,7 @@
 
 #include "data/Config.h"
 #include "data/Shortcuts.h"
+#include "platform/engine/Time.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -48,14 +49,22 @@ TEST_F(AnalyticsManagerTest, TheBackendHearsOfEachMinuteDefeatPauseAndQuit) {
 }
 
 TEST_F(AnalyticsManagerTest, TheGameSavesEveryMinuteWithTheBackendDown) {
-    launch.backendUrl = LoopbackServer::DeadUrl();
-    Start(TutorialDone());
-    Saved().gemsAmount = 4.0;
-    Wait(59.0);
-    EXPECT_EQ(SavedOnDisk().gemsAmount, 0.0);
-    Wait(1.0);
-    Kill();
-    EXPECT_EQ(SavedOnDisk().gemsAmount, 4.0);
+    LoopbackServer silent;
+    silent.NeverAnswer("/settings.php");
+    silent.NeverAnswer("/stats.php");
+    requestPatience = std::chrono::milliseconds(20);
+    for (const std::string& backend : {LoopbackServer::DeadUrl(), silent.Url()}) {
+        launch.backendUrl = backend;
+        Start(TutorialDone());
+        Saved().gemsAmount = 4.0;
+        // A backend that does not answer holds the start up for the settings' time-out.
+        Wait(59.5 - Time::Real());
+        EXPECT_EQ(SavedOnDisk().gemsAmount, 0.0) << backend;
+        Wait(1.0);
+        Kill();
+        EXPECT_EQ(SavedOnDisk().gemsAmount, 4.0) << backend;
+    }
+    EXPECT_EQ(silent.Requests("/stats.php").size(), 1U);
 }
 
 TEST_F(AnalyticsManagerTest, EventsGoToBothServicesButTheLoginToOne) {

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <gmock/gmock.h>
+
 #include "data/Config.h"
 #include "data/PrestigeUpgradeId.h"
 #include "data/Shortcuts.h"
@@ -165,6 +167,25 @@ TEST_F(ShopTest, APackOfAnUnknownKindGetsNoCellAndCostsTheOthersNothing) {
     EXPECT_FALSE(IsVisible("gems_2"));
     EXPECT_TRUE(IsVisible("gems_1"));
     EXPECT_TRUE(Shows("USD"));
+}
+
+// The price keeps the device's decimal mark, as the store gives it.
+TEST_F(ShopTest, APurchaseIsReportedToTheBackendAndToBothServices) {
+    LoopbackServer server;
+    server.Reply("/settings.php", ConfigText());
+    launch.backendUrl = server.Url();
+    device.language = "de";
+    OpenShop();
+    Buy("gems_1");
+
+    ASSERT_TRUE(WaitUntil([&] { return !server.Requests("/stats.php").empty(); }));
+    EXPECT_EQ(server.Requests("/stats.php").front().target,
+              "/stats.php?app=and.q8&user_id=" + save.userId + "&ver=" + Config::GetAppVer() +
+                  "&duration=0&level=0&type=iap_gems_1&currency=USD&revenue=0,99");
+    for (const char* service : {"analytics", "attribution"}) {
+        EXPECT_THAT(ReportedEvents(service), testing::IsSupersetOf({"inapp_gems_1", "buy_any_inapp"})) << service;
+    }
+    EXPECT_EQ(Saved().totalInApps.ToString() + " " + Saved().inappCurrency, "0.99 USD");
 }
 
 TEST_F(ShopTest, AnOrderForAnUnknownPackIsReportedEscapedAndGrantsNothing) {

@@ -11,13 +11,30 @@ namespace {
 
 class RatingTest : public GameTest {
 protected:
+    // The question may come at every forge from the third on.
+    RatingTest() {
+        Configure("/game_data/settings/rate_popup_after_successful_forge", "3");
+        Configure("/game_data/settings/rate_popup_repeat_if_negative", "1");
+    }
+
+    // A player with two forges.
     void StartWithEnoughForges() {
-        Start(TutorialDone());
-        Saved().forgingLevel = Settings().ratePopupAfterSuccessfulForge;
+        SaveData save = TutorialDone();
+        save.forgingLevel = 2;
+        Start(save);
+    }
+
+    // Forges a sure success, and closes what it shows.
+    void Forge() {
+        Saved().softAmount = 1e6;
+        Saved().forgeAdLuck = 1;
+        Press("BottomBar/Forge");
+        Press("Buttons/Forge");
+        Press("Success/Equip");
     }
 
     [[nodiscard]] bool IsAskedAfterAForge() {
-        GameManager::Instance->CheckRateUs();
+        Forge();
         Wait(1.3);
         return IsVisible("EnjoyingGameDialog");
     }
