@@ -18,6 +18,8 @@
 #include "gameplay/powerups/ChainsawController.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Graphic.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
 #include "progression/clothing/CustomizeManager.h"
@@ -357,7 +359,15 @@ void ScreenTour::TourSettings() {
     StopAndDismiss("confirm-hard-reset", *Dialogs().confirmationDialogPopup);
     Dismiss(settings);
 
-    Visit("prestige-reset-offer", *Dialogs().softResetPopup);
+    // Its button comes late, so that a tap meant for the fight does not start the tour over.
+    UIPopupSoftReset& offer = *Dialogs().softResetPopup;
+    offer.Show();
+    Step();
+    StopWhen("prestige-reset-offer", [&offer] {
+        const auto button = DrawState::Of(offer.restartButton->Object());
+        return button && button->tint.a == 1.0F;
+    });
+    Dismiss(offer);
     Visit("enjoying", *Dialogs().enjoyingGamePopup);
     Visit("rate", *Dialogs().ratePopup);
     Visit("feedback", *Dialogs().feedbackPopup);

@@ -119,10 +119,10 @@ UIButtonPrestige& AddNode(SceneObject& tree, const Branch& branch, UIButtonPrest
         link = &AddLink(node, parent->Object().position - at);
     }
 
-    SceneObject& plate = AddImage(object, "Plate", "ui/round", FromBottom({0.0F, 32.0F}, {204.0F, 34.0F})).Object();
+    SceneObject& plate = AddImage(object, "Plate", "ui/round", FromBottom({0.0F, 32.0F}, {210.0F, 34.0F})).Object();
     plate.Find<Image>()->color = Ink;
     Label& name =
-        AddCaption(plate, "Name", "prestige_item." + id + ".name", Inside(plate, {5.0F, 0.0F}), {.size = 22.0F});
+        AddCaption(plate, "Name", "prestige_item." + id + ".name", Inside(plate, {4.0F, 0.0F}), {.size = 22.0F});
 
     SceneObject& face = AddLayer(object, "Face");
     MakePressable(object, face, Call(node, &UIButtonPrestige::OnClick));
