@@ -122,7 +122,7 @@ void Shopper::Shop() {
         if (!CanPayForWhatIsWanted()) {
             break;
         }
-        Buy(*stat);
+        Buy(*stat);  // NOLINT(bugprone-unchecked-optional-access): clang-tidy 16 misses the check in the condition.
     }
     if (CanPayForWhatIsWanted()) {
         _hands.Press(needsUpgrades ? "UpgradeDialog/Panel/Research" : "BottomBar/Forge");

@@ -51,7 +51,10 @@ void Walk(const Place<DateTime>& place) {
 
 void Walk(const Place<Decimal>& place) {
     place.Set("negative", Decimal(-1));
-    place.Set("huge", Decimal::Parse("79228162514264337593543950335").value());
+    // The largest amount there is, which the decimal tests read.
+    if (const std::optional<Decimal> largest = Decimal::Parse("79228162514264337593543950335")) {
+        place.Set("huge", *largest);
+    }
 }
 
 template <class Field>
