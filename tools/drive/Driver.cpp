@@ -181,7 +181,7 @@ void Driver::ScrollTo(std::string_view name) {
         Drag(view.Centre(), view.Centre() + drag);
         Step(RestFrames);
     }
-    (void)CentreOf(name);
+    static_cast<void>(CentreOf(name));  // throws if it is still missing or out of view
 }
 
 void Driver::Press(std::string_view name, double limit) {
@@ -204,7 +204,7 @@ void Driver::Press(std::string_view name, double limit) {
         return now && last && glm::distance(*now, *last) < StillDistance;
     };
     if (!came || !WaitUntil(isSteady, limit)) {
-        (void)AimAt(name);
+        static_cast<void>(AimAt(name));  // throws, naming the cover, if something is over it
         throw DriveError(fmt::format("\"{}\" cannot be pressed", name));
     }
     Tap(name);

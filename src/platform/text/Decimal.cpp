@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace scrapline {
 
@@ -38,10 +37,6 @@ std::string Decimal::ToString() const {
         digits.insert(digits.end() - _scale, '.');
     }
     return _units < 0 ? '-' + digits : digits;
-}
-
-double Decimal::ToDouble() const {
-    return static_cast<double>(_units) / std::pow(10.0, _scale);
 }
 
 Decimal Decimal::operator+(const Decimal& other) const {

@@ -20,7 +20,6 @@ public:
 
     // The form that Parse reads. FormatValue gives the current culture's.
     [[nodiscard]] std::string ToString() const;
-    [[nodiscard]] double ToDouble() const;
 
     // The sum has the larger scale. When it does not fit it gives up decimals, and at last stops at the limit.
     [[nodiscard]] Decimal operator+(const Decimal& other) const;
