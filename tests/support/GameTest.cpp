@@ -8,6 +8,7 @@
 #include "platform/desktop/files/Folders.h"
 #include "platform/desktop/local/LocalJson.h"
 #include "platform/engine/Engine.h"
+#include "support/Players.h"
 
 namespace scrapline {
 namespace {
@@ -32,15 +33,8 @@ GameTest::~GameTest() {
 }
 
 SaveData GameTest::TutorialDone() const {
-    SaveData save;
-    save.userId = "00000000-0000-4000-8000-000000000001";
-    save.userInited = true;
-    save.version = 1;
-    save.appStarts = 1;
-    save.currentLanguage = "en";
-    save.health = Json::parse(ConfigText()).at("game_data").at("settings").at("player_hp");
-    save.tutorialStep = {1, 2, 3, 4, 5};
-    return save;
+    return PlayerPastTheTutorial(
+        Json::parse(ConfigText()).at("game_data").at("settings").at("player_hp").get<double>());
 }
 
 void GameTest::Configure(const std::string& pointer, std::string_view value) {

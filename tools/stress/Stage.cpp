@@ -4,6 +4,7 @@
 #include "data/PrestigeUpgradeId.h"
 #include "platform/desktop/files/Folders.h"
 #include "stress/TestBed.h"
+#include "support/Players.h"
 #include "support/TemporaryFolder.h"
 
 namespace scrapline {
@@ -44,17 +45,10 @@ int Stage::LastLevel() const {
 
 SaveData Stage::PlayerAt(int level, Random& random) const {
     const EnemyData& enemy = _content.enemies.front().at(static_cast<std::size_t>(level));
-    SaveData save;
-    save.userId = "00000000-0000-4000-8000-000000000001";
-    save.userInited = true;
-    save.version = 1;
-    save.appStarts = 1;
-    save.currentLanguage = "en";
+    SaveData save = PlayerPastTheTutorial(_content.settings.playerHp);
     save.lastSave = TestBed::StartTime;
-    save.tutorialStep = {1, 2, 3, 4, 5};
     save.level = save.curLevel = save.newestLevelOpenedLevel = level;
     save.enemiesDefeatedData = {{.level = level, .amount = enemy.destroyToUnlockNext - 2}};
-    save.health = _content.settings.playerHp;
     save.weaponDamage = enemy.shield + enemy.hp / 2.0;
     save.softAmount = save.maxSoftAmount = enemy.reward * 1000.0;
     GrantFeatures(save);
