@@ -15,7 +15,6 @@ public:
         }
     }
 
-    [[nodiscard]] constexpr std::uint32_t Hash() const { return _hash; }
     bool operator==(const AnimatorId&) const = default;
 
 private:

@@ -13,8 +13,6 @@ public:
     Tracked(const Tracked&) = delete;
     Tracked& operator=(const Tracked&) = delete;
 
-    [[nodiscard]] bool IsDestroyed() const { return _lifeline == nullptr; }
-
 protected:
     ~Tracked() = default;
     void EmptyHandles() { _lifeline.reset(); }
