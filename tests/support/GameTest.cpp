@@ -7,15 +7,13 @@
 #include "data/SaveCodec.h"
 #include "platform/desktop/files/Folders.h"
 #include "platform/desktop/local/LocalJson.h"
-#include "platform/engine/Engine.h"
+#include "platform/services/Services.h"
 #include "support/Players.h"
 
 namespace scrapline {
 namespace {
 
 constexpr std::int64_t StartUnixSeconds = 1'772'366'400;
-// The scene hears that the data is loaded a frame after it is built, and answers in the frame after that.
-constexpr int SettleFrames = 3;
 
 }  // namespace
 
@@ -58,7 +56,7 @@ std::string GameTest::ConfigText() const {
 
 void GameTest::Start() {
     BeginStart();
-    if (!WaitUntil([] { return Engine::Current().SceneName() == "GameScene"; })) {
+    if (!AwaitGameScene()) {
         throw DriveError("The game's scene did not load");
     }
     Step(SettleFrames);

@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "data/DataManager.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/audio/SilentAudio.h"
 #include "platform/desktop/graphics/DesktopGraphics.h"
@@ -96,6 +97,10 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double limit) {
         Step();
     }
     return true;
+}
+
+bool Driver::AwaitGameScene(double limit) {
+    return WaitUntil([] { return Engine::Current().SceneName() == DataManager::GameSceneName; }, limit);
 }
 
 void Driver::Away(double seconds) {

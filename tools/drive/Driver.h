@@ -16,6 +16,8 @@ class Driver : public Screen {
 public:
     static constexpr int FramesPerSecond = 60;
     static constexpr double DefaultLimit = 10.0;
+    // The game's scene hears that the data is loaded a frame after it is built, and answers in the frame after that.
+    static constexpr int SettleFrames = 3;
 
     struct Options {
         LaunchOptions launch;
@@ -42,6 +44,8 @@ public:
     void Wait(double seconds);
     // Says whether the condition came true within the limit, in seconds. It is asked before every frame.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limit = DefaultLimit);
+    // Says whether the game got past its title within the limit. It has not settled yet: see SettleFrames.
+    [[nodiscard]] bool AwaitGameScene(double limit = DefaultLimit);
     // Pauses, moves the wall clock and resumes. While no game runs it only moves the clock.
     void Away(double seconds);
     void SetMinimised(bool minimised);

@@ -9,7 +9,6 @@
 #include "gameplay/powerups/ChainsawController.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "pacing/Errands.h"
-#include "platform/engine/Engine.h"
 #include "ui/health/UIPopupGameOver.h"
 #include "ui/hud/UIKillStreak.h"
 
@@ -53,7 +52,7 @@ Bot::Bot(Driver& driver, const Plan& plan, std::uint64_t seed, Diary& diary)
 
 void Bot::Play() {
     BeginRun();
-    if (!_hands.driver.WaitUntil([] { return Engine::Current().SceneName() == "GameScene"; })) {
+    if (!_hands.driver.AwaitGameScene()) {
         throw DriveError("The game did not start");
     }
     FollowTutorial();

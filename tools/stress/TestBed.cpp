@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "data/Config.h"
-#include "data/DataManager.h"
 #include "data/SaveCodec.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
@@ -14,8 +13,6 @@
 
 namespace scrapline {
 namespace {
-
-constexpr int SettleFrames = 3;
 
 class BlindPainter final : public Painter {
     void DrawMesh(const Sprite&, const Mesh&, const DrawState&) override {}
@@ -58,7 +55,7 @@ void TestBed::BeginStart() {
 
 void TestBed::Start() {
     BeginStart();
-    const bool loaded = WaitUntil([] { return Engine::Current().SceneName() == DataManager::GameSceneName; });
+    const bool loaded = AwaitGameScene();
     Step(SettleFrames);
     Check();
     if (!loaded) {
