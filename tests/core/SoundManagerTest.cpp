@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/events/EventBroker.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"

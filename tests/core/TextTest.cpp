@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "core/text/NumberHelper.h"
 #include "core/text/SpeechBubbleTiming.h"
 #include "core/text/Translator.h"

@@ -1,5 +1,6 @@
 #include "data/ConfigReader.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "data/Config.h"

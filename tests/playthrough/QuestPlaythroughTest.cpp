@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/Shortcuts.h"
 #include "support/GameTest.h"
 

@@ -13,6 +13,7 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <glm/geometric.hpp>
 
 namespace scrapline {
 namespace {

@@ -1,5 +1,7 @@
 #include "progression/WalletManager.h"
 
+#include <algorithm>
+
 #include "core/events/EventSubscriptions.h"
 #include "data/Shortcuts.h"
 #include "platform/engine/SceneObject.h"

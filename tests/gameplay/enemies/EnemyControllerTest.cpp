@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "gameplay/enemies/UIEnemyInfo.h"
 #include "gameplay/player/PlayerHealth.h"
 #include "platform/engine/Engine.h"

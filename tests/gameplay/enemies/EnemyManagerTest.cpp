@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "gameplay/enemies/UINotificationNumberEnemy.h"
 #include "platform/engine/Engine.h"
 #include "scene/kit/Basics.h"

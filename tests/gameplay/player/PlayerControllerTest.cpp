@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/PrestigeUpgradeId.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/player/PlayerManager.h"

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
 
 #include "platform/desktop/graphics/BitmapSurface.h"
 #include "platform/desktop/graphics/DesktopGraphics.h"

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/desktop/graphics/DesktopGraphics.h"
 #include "platform/engine/Engine.h"
 #include "platform/widgets/Image.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/Config.h"
 #include "data/Shortcuts.h"
 #include "platform/engine/Time.h"
