@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/motion/ScaleAnimation.h"
 #include "core/utility/ComponentExtensions.h"
 #include "core/utility/ObjectPoolManager.h"
@@ -7,7 +9,24 @@
 namespace scrapline {
 namespace {
 
-using UtilityTest = EngineTest;
+class UtilityTest : public EngineTest {
+protected:
+    // A badge that pulses from 1 to 1.2 and back over `time`, on the given curve or the component's own.
+    Handle<SceneObject> LoadPulse(float time, std::optional<Curve> curve = std::nullopt) {
+        Handle<SceneObject> object;
+        Load([&](SceneObject& root) {
+            object = root.AddChild("Badge");
+            auto& pulse = object->Add<ScaleAnimation>();
+            pulse.minValue = 1.0F;
+            pulse.maxValue = 1.2F;
+            pulse.time = time;
+            if (curve) {
+                pulse.animationCurve = *curve;
+            }
+        });
+        return object;
+    }
+};
 
 TEST_F(UtilityTest, ThePoolHandsOutInactiveCopiesAndGrowsWhenAllAreInUse) {
     Load([](SceneObject& root) {
@@ -72,14 +91,7 @@ TEST_F(UtilityTest, AManagerThatOutlivesItsSceneKeepsItsWholeBranchAndNoSecondCo
 }
 
 TEST_F(UtilityTest, APulseGoesOutAndComesBack) {
-    Handle<SceneObject> object;
-    Load([&](SceneObject& root) {
-        object = root.AddChild("Badge");
-        auto& pulse = object->Add<ScaleAnimation>();
-        pulse.minValue = 1.0F;
-        pulse.maxValue = 1.2F;
-        pulse.time = 0.5F;
-    });
+    const Handle<SceneObject> object = LoadPulse(0.5F);
     Wait(0.5);
     EXPECT_NEAR(object->scale.x, 1.2F, 0.01F);
     Wait(0.5);
@@ -87,15 +99,7 @@ TEST_F(UtilityTest, APulseGoesOutAndComesBack) {
 }
 
 TEST_F(UtilityTest, AFrameLongerThanAPulseStopsItAtTheEndAndTurnsItBack) {
-    Handle<SceneObject> object;
-    Load([&](SceneObject& root) {
-        object = root.AddChild("Badge");
-        auto& pulse = object->Add<ScaleAnimation>();
-        pulse.minValue = 1.0F;
-        pulse.maxValue = 1.2F;
-        pulse.time = 0.04F;
-        pulse.animationCurve = Curve{{0.0F, 0.0F}, {1.0F, 1.0F, Ease::Linear}};
-    });
+    const Handle<SceneObject> object = LoadPulse(0.04F, Curve{{0.0F, 0.0F}, {1.0F, 1.0F, Ease::Linear}});
     RunFrame(0.1);
     EXPECT_FLOAT_EQ(object->scale.x, 1.2F);
     RunFrame(0.01);
