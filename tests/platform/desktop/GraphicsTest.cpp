@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include <ranges>
+
 #include "platform/desktop/graphics/BitmapSurface.h"
 #include "platform/desktop/graphics/DesktopGraphics.h"
 #include "platform/desktop/graphics/PictureFile.h"
+#include "platform/desktop/graphics/SpriteTextures.h"
+#include "support/CapturedLog.h"
 
 namespace scrapline {
 namespace {
@@ -72,6 +76,50 @@ TEST(Graphics, ARigsPartsPutBackInTheirPlacesMakeItsWholePicture) {
         }
     }
     EXPECT_TRUE(std::ranges::equal(assembled.Pixels(), whole.Pixels()));
+}
+
+// More than are decoded at once, and one whose file is missing.
+TEST(Graphics, TheTexturesThatAFrameCannotDoWithoutLoadTogetherAndAMissingFileIsNotTriedAgain) {
+    CapturedLog log;
+    log.ExpectError("nowhere");
+    const DesktopGraphics graphics(Assets);
+    std::vector<const SpriteInfo*> sprites;
+    for (const char* name :
+         {"world/backdrop", "ui/panel",       "ui/pill",       "ui/white",       "ui/bar_red",
+          "ui/bar_green",   "icons/coin",     "icons/gem",     "icons/heart",    "icons/skull",
+          "icons/shield",   "icons/damage",   "icons/map",     "icons/tasks",    "icons/forge",
+          "icons/shop",     "icons/settings", "icons/upgrade", "icons/wardrobe", "icons/multiplier"}) {
+        sprites.push_back(graphics.FindSprite(name));
+        ASSERT_NE(sprites.back(), nullptr) << name;
+    }
+    const SpriteInfo nowhere{.name = "nowhere"};
+    sprites.push_back(&nowhere);
+
+    BitmapSurface surface({64, 64});
+    SpriteTextures textures(surface, Assets / "art");
+    const auto find = [&textures](const SpriteInfo& sprite) -> const SpriteTextures::Entry& {
+        return textures.Find(sprite, 1.0F, SpriteTextures::Look::Natural, true);
+    };
+    textures.Trim();
+    for (const SpriteInfo* sprite : sprites) {
+        EXPECT_FALSE(find(*sprite).texture) << sprite->name;
+    }
+    ASSERT_TRUE(textures.IsAnyMissing());
+    textures.LoadMissing();
+    EXPECT_FALSE(textures.IsAnyMissing());
+
+    textures.Trim();
+    for (const SpriteInfo* sprite : sprites | std::views::take(sprites.size() - 1)) {
+        const SpriteTextures::Entry& entry = find(*sprite);
+        const Bitmap picture = PictureFile::Load(Assets / "art" / (sprite->name + ".png"));
+        EXPECT_TRUE(entry.texture) << sprite->name;
+        EXPECT_EQ(entry.bytes, picture.Pixels().size_bytes()) << sprite->name;
+        EXPECT_EQ(entry.isOpaque, picture.IsOpaque()) << sprite->name;
+    }
+    EXPECT_TRUE(find(*sprites.front()).isOpaque);
+    EXPECT_FALSE(find(nowhere).texture);
+    EXPECT_FALSE(textures.IsAnyMissing());
+    EXPECT_TRUE(log.Contains("nowhere"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/desktop/graphics/SpriteTextures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <glm/common.hpp>
+#include <thread>
 
 #include "platform/desktop/graphics/PictureFile.h"
 #include "platform/engine/Log.h"
@@ -15,6 +17,9 @@ constexpr std::size_t SpareSurfaces = 4;
 // About a millisecond of decoding.
 constexpr std::size_t LoadedBytesPerFrame = 96U << 10U;
 constexpr int MostHalvings = 4;
+// Decoded at once, which bounds the memory that they take before they are uploaded.
+constexpr std::size_t DecodedTogether = 16;
+constexpr unsigned MostDecoders = 4;
 // A texture may be enlarged this much before the next finer one is worth loading.
 constexpr float Enlargement = 1.1F;
 
@@ -42,8 +47,14 @@ const SpriteTextures::Entry& SpriteTextures::Find(const SpriteInfo& sprite, floa
     const Key key{&sprite, HalvingsFor(scale), look};
     auto place = _entries.find(key);
     if (place == _entries.end()) {
-        if (canWait && _frame > 1 && _loadedBytes > LoadedBytesPerFrame) {
-            static const Entry notYet;
+        static const Entry notYet;
+        if (!canWait || _frame <= 1) {
+            if (std::ranges::find(_missing, key) == _missing.end()) {
+                _missing.push_back(key);
+            }
+            return notYet;
+        }
+        if (_loadedBytes > LoadedBytesPerFrame) {
             return notYet;
         }
         place = _entries.emplace(key, Load(key)).first;
@@ -71,8 +82,34 @@ void SpriteTextures::Trim() {
     _loadedBytes = 0;
 }
 
-SpriteTextures::Entry SpriteTextures::Load(const Key& key) try {
-    Bitmap bitmap = PictureFile::Load(_folder / (key.sprite->name + (key.halvings == 0 ? "@2.png" : ".png")));
+void SpriteTextures::LoadMissing() {
+    std::vector<Decoded> decoded(std::min(_missing.size(), DecodedTogether));
+    const unsigned decoders = std::clamp(std::thread::hardware_concurrency(), 1U, MostDecoders);
+    for (std::size_t first = 0; first < _missing.size(); first += decoded.size()) {
+        const std::span keys = std::span(_missing).subspan(first, std::min(decoded.size(), _missing.size() - first));
+        std::atomic<std::size_t> next = 0;
+        const auto decodeAll = [&] {
+            for (std::size_t index = next++; index < keys.size(); index = next++) {
+                decoded[index] = Decode(keys[index], _folder);
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (unsigned helper = 1; helper < std::min<std::size_t>(decoders, keys.size()); ++helper) {
+                helpers.emplace_back(decodeAll);
+            }
+            decodeAll();
+        }
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            const Entry& entry = _entries.emplace(keys[index], Upload(std::move(decoded[index]))).first->second;
+            _loadedBytes += entry.bytes;
+        }
+    }
+    _missing.clear();
+}
+
+SpriteTextures::Decoded SpriteTextures::Decode(const Key& key, const std::filesystem::path& folder) try {
+    Bitmap bitmap = PictureFile::Load(folder / (key.sprite->name + (key.halvings == 0 ? "@2.png" : ".png")));
     for (int done = 1; done < key.halvings; ++done) {
         bitmap = bitmap.Halved();
     }
@@ -82,12 +119,23 @@ SpriteTextures::Entry SpriteTextures::Load(const Key& key) try {
     Entry entry{.isOpaque = bitmap.IsOpaque(),
                 .plain = PlainMiddle(*key.sprite, bitmap),
                 .bytes = bitmap.Pixels().size_bytes()};
-    entry.texture = _surface.CreateTexture(bitmap.Size());
-    entry.texture->Paste(bitmap, {0, 0});
-    return entry;
-} catch (const std::runtime_error& error) {
-    Log::Error("{}", error.what());
-    return {};
+    return {.bitmap = std::move(bitmap), .entry = std::move(entry)};
+} catch (const std::exception& error) {
+    return {.error = error.what()};
+}
+
+SpriteTextures::Entry SpriteTextures::Load(const Key& key) {
+    return Upload(Decode(key, _folder));
+}
+
+SpriteTextures::Entry SpriteTextures::Upload(Decoded decoded) {
+    if (!decoded.error.empty()) {
+        Log::Error("{}", decoded.error);
+        return {};
+    }
+    decoded.entry.texture = _surface.CreateTexture(decoded.bitmap.Size());
+    decoded.entry.texture->Paste(decoded.bitmap, {0, 0});
+    return std::move(decoded.entry);
 }
 
 }  // namespace scrapline

@@ -9,7 +9,9 @@
 namespace scrapline {
 
 // The sprites' textures on one surface. Each is loaded when it is first drawn, in the detail that it is seen in, and
-// dropped again when enough others have gone out of sight after it.
+// dropped again when enough others have gone out of sight after it. Those that a frame cannot do without are only
+// noted while it is gone through, and then decoded together on several threads: the frame is gone through again
+// once they are in.
 class SpriteTextures {
 public:
     enum class Look { Natural, Silhouette };
@@ -33,8 +35,12 @@ public:
     SpriteTextures(Surface& surface, std::filesystem::path folder) : _surface(surface), _folder(std::move(folder)) {}
 
     // `scale` is the surface's pixels to one of the sprite's.
-    // One that can wait has no texture yet if this frame, unless it is the first, has done its share of loading.
+    // One that can wait has no texture yet if this frame, unless it is the first, has done its share of loading. One
+    // that cannot has none until `LoadMissing`.
     [[nodiscard]] const Entry& Find(const SpriteInfo& sprite, float scale, Look look, bool canWait);
+    // Whether the frame found a texture missing that it cannot do without.
+    [[nodiscard]] bool IsAnyMissing() const { return !_missing.empty(); }
+    void LoadMissing();
     // Call it between frames.
     void Trim();
 
@@ -47,11 +53,21 @@ private:
         Look look;
     };
 
+    // What can be done away from the surface, on any thread.
+    struct Decoded {
+        Bitmap bitmap;
+        Entry entry;
+        std::string error;
+    };
+
+    [[nodiscard]] static Decoded Decode(const Key& key, const std::filesystem::path& folder);
     [[nodiscard]] Entry Load(const Key& key);
+    [[nodiscard]] Entry Upload(Decoded decoded);
 
     Surface& _surface;
     std::filesystem::path _folder;
     std::map<Key, Entry> _entries;
+    std::vector<Key> _missing;
     std::uint64_t _frame = 0;
     std::size_t _loadedBytes = 0;  // in this frame
 };

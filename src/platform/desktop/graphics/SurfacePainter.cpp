@@ -53,10 +53,16 @@ void SurfacePainter::PaintFrame(Engine& engine, const Rect& viewport) {
     _canvasToSurface = Affine::Of(viewport.min, 0.0F, viewport.Size() / CanvasSize);
     _sprites.Trim();
     _glyphs.Trim();
-    _surface.BeginFrame(Background);
     engine.Draw(*this);
     Flush();
-    _surface.EndFrame();
+    // A flash needs its picture's silhouette, which is only looked for once the picture is there.
+    while (_sprites.IsAnyMissing()) {
+        _sprites.LoadMissing();
+        _batchCount = 0;
+        engine.Draw(*this);
+        Flush();
+    }
+    DrawBatches();
 }
 
 void SurfacePainter::DrawMesh(const Sprite& sprite, const Mesh& mesh, const DrawState& state) {
@@ -126,10 +132,28 @@ void SurfacePainter::Add(const Texture* texture, bool isOpaque, std::span<const 
 }
 
 void SurfacePainter::Flush() {
-    if (!_batch.vertices.empty()) {
-        _surface.Draw(_batch);
-        _batch.vertices.clear();
+    if (_batch.vertices.empty()) {
+        return;
     }
+    if (_batchCount == _batches.size()) {
+        _batches.emplace_back();
+    }
+    Surface::Batch& kept = _batches[_batchCount++];
+    kept.texture = _batch.texture;
+    kept.clip = _batch.clip;
+    kept.blends = _batch.blends;
+    // Swapped, so that each keeps its room.
+    kept.vertices.swap(_batch.vertices);
+    _batch.vertices.clear();
+}
+
+void SurfacePainter::DrawBatches() {
+    _surface.BeginFrame(Background);
+    for (const Surface::Batch& batch : std::span(_batches).first(_batchCount)) {
+        _surface.Draw(batch);
+    }
+    _surface.EndFrame();
+    _batchCount = 0;
 }
 
 }  // namespace scrapline
