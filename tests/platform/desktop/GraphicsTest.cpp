@@ -27,11 +27,11 @@ TEST(Graphics, TranslucentNineSliceHasNeitherSeamsNorOverlapsAtAnyAngle) {
         const auto texture = surface.CreateTexture({8, 8});
         texture->Paste(Bitmap({8, 8}, {255, 255, 255, 255}), {0, 0});
         const Affine place = Affine::Of({80, 80}, degrees, Vec2{1.0F});
-        Surface::Batch batch{texture.get(), {{0, 0}, surface.Size()}};
+        std::vector<Surface::Vertex> vertices;
         for (const auto& [position, source] : mesh.vertices) {
-            batch.vertices.push_back({place.Apply(position), source, Half});
+            vertices.push_back({place.Apply(position), source, Half});
         }
-        surface.Draw(batch);
+        surface.Draw({texture.get(), {{0, 0}, surface.Size()}, true, vertices});
 
         int wrong = 0;
         for (int y = 0; y < 160; ++y) {

@@ -54,13 +54,11 @@ void SurfacePainter::PaintFrame(Engine& engine, const Rect& viewport) {
     _sprites.Trim();
     _glyphs.Trim();
     engine.Draw(*this);
-    Flush();
     // A flash needs its picture's silhouette, which is only looked for once the picture is there.
     while (_sprites.IsAnyMissing()) {
         _sprites.LoadMissing();
-        _batchCount = 0;
+        Clear();
         engine.Draw(*this);
-        Flush();
     }
     DrawBatches();
 }
@@ -119,41 +117,33 @@ void SurfacePainter::Add(const Texture* texture, bool isOpaque, std::span<const 
         return;
     }
     const bool blends = !isOpaque || tint.a != 255;
-    if (texture != _batch.texture || clip != _batch.clip || blends != _batch.blends) {
-        Flush();
-        _batch.texture = texture;
-        _batch.clip = clip;
-        _batch.blends = blends;
+    if (_batches.empty() || texture != _batches.back().texture || clip != _batches.back().clip ||
+        blends != _batches.back().blends) {
+        _batches.push_back({.texture = texture, .clip = clip, .blends = blends, .first = _vertices.size()});
     }
     const Affine toSurface = _canvasToSurface * state.transform;
     for (const auto& [position, source] : vertices) {
-        _batch.vertices.push_back({toSurface.Apply(position), source, tint});
+        _vertices.push_back({toSurface.Apply(position), source, tint});
     }
-}
-
-void SurfacePainter::Flush() {
-    if (_batch.vertices.empty()) {
-        return;
-    }
-    if (_batchCount == _batches.size()) {
-        _batches.emplace_back();
-    }
-    Surface::Batch& kept = _batches[_batchCount++];
-    kept.texture = _batch.texture;
-    kept.clip = _batch.clip;
-    kept.blends = _batch.blends;
-    // Swapped, so that each keeps its room.
-    kept.vertices.swap(_batch.vertices);
-    _batch.vertices.clear();
 }
 
 void SurfacePainter::DrawBatches() {
     _surface.BeginFrame(Background);
-    for (const Surface::Batch& batch : std::span(_batches).first(_batchCount)) {
-        _surface.Draw(batch);
+    for (std::size_t index = 0; index < _batches.size(); ++index) {
+        const Batch& batch = _batches[index];
+        const std::size_t end = index + 1 < _batches.size() ? _batches[index + 1].first : _vertices.size();
+        _surface.Draw({.texture = batch.texture,
+                       .clip = batch.clip,
+                       .blends = batch.blends,
+                       .vertices = std::span(_vertices).subspan(batch.first, end - batch.first)});
     }
     _surface.EndFrame();
-    _batchCount = 0;
+    Clear();
+}
+
+void SurfacePainter::Clear() {
+    _batches.clear();
+    _vertices.clear();
 }
 
 }  // namespace scrapline

@@ -27,17 +27,22 @@ private:
     void AddSprite(const SpriteTextures::Entry& sprite, const Mesh& mesh, const DrawState& state, Pixel tint);
     void Add(const Texture* texture, bool isOpaque, std::span<const Mesh::Vertex> vertices, const DrawState& state,
              Pixel tint);
-    void Flush();
     void DrawBatches();
+    void Clear();
 
     Surface& _surface;
     SpriteTextures _sprites;
     GlyphAtlas _glyphs;
     Affine _canvasToSurface;
-    Surface::Batch _batch;
-    // Those of the frame; they are kept from one frame to the next, for their room.
-    std::vector<Surface::Batch> _batches;
-    std::size_t _batchCount = 0;
+    // The frame's vertices, and where each batch of them begins; both keep their room from one frame to the next.
+    struct Batch {
+        const Texture* texture;
+        Surface::Clip clip;
+        bool blends;
+        std::size_t first;
+    };
+    std::vector<Surface::Vertex> _vertices;
+    std::vector<Batch> _batches;
     Mesh _glyphMesh;
 };
 
