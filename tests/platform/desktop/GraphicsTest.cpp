@@ -122,5 +122,37 @@ TEST(Graphics, TheTexturesThatAFrameCannotDoWithoutLoadTogetherAndAMissingFileIs
     EXPECT_TRUE(log.Contains("nowhere"));
 }
 
+TEST(Graphics, PicturesThatCanWaitOrAreSoonWantedComeInBetweenFrames) {
+    CapturedLog log;
+    log.ExpectError("nowhere");
+    const DesktopGraphics graphics(Assets);
+    const SpriteInfo& coin = *graphics.FindSprite("icons/coin");
+    const SpriteInfo& gem = *graphics.FindSprite("icons/gem");
+    const SpriteInfo nowhere{.name = "nowhere"};
+    BitmapSurface surface({64, 64});
+    SpriteTextures textures(surface, Assets / "art");
+    const auto find = [&textures](const SpriteInfo& sprite) -> const SpriteTextures::Entry& {
+        return textures.Find(sprite, 1.0F, SpriteTextures::Look::Natural, true);
+    };
+    // The first frame waits for everything.
+    textures.Trim();
+    textures.Trim();
+
+    EXPECT_FALSE(find(coin).texture);
+    EXPECT_FALSE(find(nowhere).texture);
+    textures.Prefetch(gem, 1.0F, SpriteTextures::Look::Natural);
+    EXPECT_FALSE(textures.IsAnyMissing());
+    textures.Settle();
+    EXPECT_FALSE(find(coin).texture) << "before the frame is over";
+    textures.Trim();
+    EXPECT_TRUE(find(coin).texture);
+    EXPECT_TRUE(find(gem).texture);
+    EXPECT_FALSE(find(nowhere).texture);
+    textures.Settle();
+    textures.Trim();
+    EXPECT_FALSE(find(nowhere).texture);
+    EXPECT_EQ(log.Count("nowhere"), 1);
+}
+
 }  // namespace
 }  // namespace scrapline

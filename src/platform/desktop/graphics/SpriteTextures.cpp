@@ -14,8 +14,6 @@ namespace {
 // The textures that the last frame did not draw may take the memory of a few surfaces, and at least this much.
 constexpr std::size_t LeastSpareBytes = 16U << 20U;
 constexpr std::size_t SpareSurfaces = 4;
-// About a millisecond of decoding.
-constexpr std::size_t LoadedBytesPerFrame = 96U << 10U;
 constexpr int MostHalvings = 4;
 // Decoded at once, which bounds the memory that they take before they are uploaded.
 constexpr std::size_t DecodedTogether = 16;
@@ -45,26 +43,74 @@ std::optional<SpriteTextures::Plain> PlainMiddle(const SpriteInfo& sprite, const
 
 const SpriteTextures::Entry& SpriteTextures::Find(const SpriteInfo& sprite, float scale, Look look, bool canWait) {
     const Key key{&sprite, HalvingsFor(scale), look};
-    auto place = _entries.find(key);
+    const auto place = _entries.find(key);
     if (place == _entries.end()) {
         static const Entry notYet;
-        if (!canWait || _frame <= 1) {
-            if (std::ranges::find(_missing, key) == _missing.end()) {
-                _missing.push_back(key);
-            }
-            return notYet;
+        if (canWait && _frame > 1) {
+            Request(key);
+        } else if (std::ranges::find(_missing, key) == _missing.end()) {
+            _missing.push_back(key);
         }
-        if (_loadedBytes > LoadedBytesPerFrame) {
-            return notYet;
-        }
-        place = _entries.emplace(key, Load(key)).first;
-        _loadedBytes += place->second.bytes;
+        return notYet;
     }
     place->second.lastFrame = _frame;
     return place->second;
 }
 
+void SpriteTextures::Prefetch(const SpriteInfo& sprite, float scale, Look look) {
+    const Key key{&sprite, HalvingsFor(scale), look};
+    if (const auto place = _entries.find(key); place != _entries.end()) {
+        place->second.lastFrame = _frame;
+    } else {
+        Request(key);
+    }
+}
+
+void SpriteTextures::Request(const Key& key) {
+    if (!_requested.insert(key).second) {
+        return;
+    }
+    if (!_decoder.joinable()) {
+        _decoder = std::jthread([this](const std::stop_token& stop) { DecodeRequests(stop); });
+    }
+    const std::scoped_lock lock(_mutex);
+    _queue.push_back(key);
+    _changed.notify_all();
+}
+
+void SpriteTextures::DecodeRequests(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
+        const Key key = _queue.front();
+        _queue.pop_front();
+        _isDecoding = true;
+        lock.unlock();
+        Decoded decoded = Decode(key, _folder);
+        lock.lock();
+        _decoded.emplace_back(key, std::move(decoded));
+        _isDecoding = false;
+        _changed.notify_all();
+    }
+}
+
+void SpriteTextures::Settle() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _queue.empty() && !_isDecoding; });
+}
+
 void SpriteTextures::Trim() {
+    std::vector<std::pair<Key, Decoded>> decoded;
+    {
+        const std::scoped_lock lock(_mutex);
+        decoded.swap(_decoded);
+    }
+    for (auto& [key, picture] : decoded) {
+        _requested.erase(key);
+        // One that a frame could not do without may have been loaded meanwhile.
+        if (!_entries.contains(key)) {
+            _entries.emplace(key, Upload(std::move(picture))).first->second.lastFrame = _frame;
+        }
+    }
     std::size_t spare = 0;
     for (const auto& [key, entry] : _entries) {
         spare += entry.lastFrame < _frame ? entry.bytes : 0;
@@ -79,10 +125,17 @@ void SpriteTextures::Trim() {
         _entries.erase(oldest);
     }
     ++_frame;
-    _loadedBytes = 0;
 }
 
 void SpriteTextures::LoadMissing() {
+    // Those still waiting for the decoding thread are decoded here instead.
+    {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(_queue, [this](const Key& key) { return std::ranges::find(_missing, key) != _missing.end(); });
+    }
+    for (const Key& key : _missing) {
+        _requested.erase(key);
+    }
     std::vector<Decoded> decoded(std::min(_missing.size(), DecodedTogether));
     const unsigned decoders = std::clamp(std::thread::hardware_concurrency(), 1U, MostDecoders);
     for (std::size_t first = 0; first < _missing.size(); first += decoded.size()) {
@@ -101,8 +154,7 @@ void SpriteTextures::LoadMissing() {
             decodeAll();
         }
         for (std::size_t index = 0; index < keys.size(); ++index) {
-            const Entry& entry = _entries.emplace(keys[index], Upload(std::move(decoded[index]))).first->second;
-            _loadedBytes += entry.bytes;
+            _entries.emplace(keys[index], Upload(std::move(decoded[index])));
         }
     }
     _missing.clear();
@@ -122,10 +174,6 @@ SpriteTextures::Decoded SpriteTextures::Decode(const Key& key, const std::filesy
     return {.bitmap = std::move(bitmap), .entry = std::move(entry)};
 } catch (const std::exception& error) {
     return {.error = error.what()};
-}
-
-SpriteTextures::Entry SpriteTextures::Load(const Key& key) {
-    return Upload(Decode(key, _folder));
 }
 
 SpriteTextures::Entry SpriteTextures::Upload(Decoded decoded) {

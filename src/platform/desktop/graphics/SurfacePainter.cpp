@@ -1,7 +1,10 @@
 #include "platform/desktop/graphics/SurfacePainter.h"
 
 #include <algorithm>
+#include <array>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
@@ -27,6 +30,30 @@ Pixel Premultiplied(const Color& color) {
         return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * alpha * 255.0F));
     };
     return {channel(color.b), channel(color.g), channel(color.r), channel(1.0F)};
+}
+
+enum class Sight { Seen, Near, Away };
+
+Rect BoundsOf(const Affine& transform, const Rect& local) {
+    const std::array corners{transform.Apply(local.min), transform.Apply({local.max.x, local.min.y}),
+                             transform.Apply(local.max), transform.Apply({local.min.x, local.max.y})};
+    Rect bounds{corners[0], corners[0]};
+    for (const Vec2 corner : corners) {
+        bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    }
+    return bounds;
+}
+
+// Where something with these bounds is, against a clip; both are on the canvas.
+Sight SightOf(const Rect& bounds, const Rect& clip) {
+    const auto isOutside = [&bounds](const Rect& area) {
+        return bounds.max.x <= area.min.x || bounds.min.x >= area.max.x || bounds.max.y <= area.min.y ||
+               bounds.min.y >= area.max.y;
+    };
+    if (!isOutside(clip)) {
+        return Sight::Seen;
+    }
+    return isOutside({clip.min - CanvasSize, clip.max + CanvasSize}) ? Sight::Away : Sight::Near;
 }
 
 glm::ivec2 Rounded(Vec2 point) {
@@ -64,10 +91,21 @@ void SurfacePainter::PaintFrame(Engine& engine, const Rect& viewport) {
 }
 
 void SurfacePainter::DrawMesh(const Sprite& sprite, const Mesh& mesh, const DrawState& state) {
-    if (state.tint.a <= 0.0F) {
+    if (state.tint.a <= 0.0F || mesh.vertices.empty()) {
         return;
     }
     const float scale = SpriteScale(sprite, mesh, state);
+    Rect bounds{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
+    // What lies outside its clip is not drawn; what lies near it may soon be scrolled or slid in.
+    if (const Sight sight = SightOf(BoundsOf(state.transform, bounds), state.clip); sight != Sight::Seen) {
+        if (sight == Sight::Near) {
+            _sprites.Prefetch(sprite.Info(), scale, SpriteTextures::Look::Natural);
+        }
+        return;
+    }
     // Nobody misses a frame of a fade or of a flash, so a dialog's pictures load while it comes in and not all at once.
     const auto& natural = _sprites.Find(sprite.Info(), scale, SpriteTextures::Look::Natural, state.tint.a < 1.0F);
     AddSprite(natural, mesh, state, Premultiplied(state.tint));
@@ -83,6 +121,11 @@ float SurfacePainter::SpriteScale(const Sprite& sprite, const Mesh& mesh, const 
 }
 
 void SurfacePainter::DrawGlyph(char32_t code, Vec2 pen, float size, float outline, const DrawState& state) {
+    // Wide enough for any glyph with its outline.
+    const float reach = 2.0F * size;
+    if (SightOf(BoundsOf(state.transform, {pen - reach, pen + reach}), state.clip) != Sight::Seen) {
+        return;
+    }
     const float scale = _canvasToSurface.xAxis.x * std::max(SteadyScale(state.transform), 1.0F);
     const GlyphAtlas::Glyph& glyph = _glyphs.Find(code, size * scale, outline);
     if (glyph.texture == nullptr) {
