@@ -74,19 +74,20 @@ bool IsCached(const std::string& text, const std::string& cachePath) try {
 
 }  // namespace
 
-GameMasterData ChooseConfig(const HttpRequest& download, const std::string& cachePath) {
+ChosenConfig ChooseConfig(const HttpRequest& download, const std::string& cachePath) {
     std::optional<Document> chosen = FromDownloadOrCache(download, cachePath);
     if (!chosen) {
         chosen.emplace(Platform().files.ReadResource(BuiltInResource));
     }
-    try {
-        if (!IsCached(chosen->text, cachePath)) {
-            Platform().files.Write(cachePath, chosen->text);
-        }
-    } catch (const std::exception& error) {
-        Log::Error("The configuration could not be cached: {}", error.what());
+    return {std::move(chosen->config), std::move(chosen->text)};
+}
+
+void CacheConfig(const std::string& text, const std::string& cachePath) try {
+    if (!IsCached(text, cachePath)) {
+        Platform().files.Write(cachePath, text);
     }
-    return std::move(chosen->config);
+} catch (const std::exception& error) {
+    Log::Error("The configuration could not be cached: {}", error.what());
 }
 
 }  // namespace scrapline

@@ -39,6 +39,9 @@ constexpr std::array<std::string_view, 6> OtherLanguages{"fr-FR", "de-DE", "it-I
 
 constexpr double ConfigRequestDelay = 0.05;
 constexpr float ConfigRequestTimeout = 5.0F;
+// Writing the cache waits until the fight is on the screen, which the disk would hold up. It is only needed at a later
+// start.
+constexpr WaitRealTime ConfigCacheDelay{1.0};
 constexpr double FirstEnemyTestCoins = 500'000.0;
 constexpr int TutorialStepThatSaves = 2;
 
@@ -247,7 +250,10 @@ Routine DataManager::LoadGameData() {
     while (!request->done) {
         co_await NextFrame{};
     }
-    _replacedConfigs.push_back(std::exchange(gameData, ChooseConfig(*request, _jsonFile)));
+    ChosenConfig chosen = ChooseConfig(*request, _jsonFile);
+    _replacedConfigs.push_back(std::exchange(gameData, std::move(chosen.config)));
+    _configToCache = std::move(chosen.text);
+    StartRoutine(CacheConfigSoon());
     PreparePlayer();
     translations.translations = Content().translations;
     CheckIfLanguageExists();
@@ -259,6 +265,17 @@ Routine DataManager::LoadGameData() {
         AnnounceData();
     } else {
         LoadGameSceneRoutine();
+    }
+}
+
+Routine DataManager::CacheConfigSoon() {
+    co_await ConfigCacheDelay;
+    CacheConfigNow();
+}
+
+void DataManager::CacheConfigNow() {
+    if (const std::optional<std::string> text = std::exchange(_configToCache, std::nullopt)) {
+        CacheConfig(*text, _jsonFile);
     }
 }
 
@@ -323,6 +340,7 @@ void DataManager::AnnounceData() {
 }
 
 void DataManager::Leave() {
+    CacheConfigNow();
     SaveLevel(true);
     SetupNotifications();
     AnalyticsManager::Instance->SendStats("&type=quit");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ private:
     void OnCloudCopyOpened(bool success, const SavedGame& game);
     void OnCloudCopyRead(bool success, const std::string& bytes);
     Routine LoadGameData();
+    Routine CacheConfigSoon();
+    void CacheConfigNow();
     void PreparePlayer();
     void InitNewPlayer();
     void StartFirstEnemyTest();
@@ -82,6 +85,7 @@ private:
 
     SaveFile _saveGameFile;
     std::string _jsonFile;
+    std::optional<std::string> _configToCache;
     std::vector<GameMasterData> _replacedConfigs;  // after a reload, enemies on the field still point into these
     float _timeReward = 86400.0F;
     bool _dataLoaded = false;

@@ -196,10 +196,14 @@ protected:
         DataManager::Instance->preventLoadingGameScene = true;
         ASSERT_TRUE(WaitUntil(IsDataLoaded));
         EXPECT_EQ(Settings().playerHp, static_cast<int>(copy));
+        chosenAt = Time::Real();
+        // The cache is written once the fight would be on the screen.
+        Wait(1.1);
         EXPECT_TRUE(folder.Read("data.json") == Document(copy));
     }
 
     LoopbackServer server;
+    double chosenAt = 0.0;
 };
 
 TEST_F(ConfigChoiceTest, EachAnswerOfTheBackendLeadsToItsCopy) {
@@ -252,7 +256,16 @@ TEST_F(ConfigChoiceTest, ABackendThatNeverAnswersGetsFiveSeconds) {
     server.NeverAnswer("/settings.php");
     requestPatience = std::chrono::milliseconds(20);
     ExpectChoice(Cached);
-    EXPECT_NEAR(Time::Real(), 5.2, 0.2);
+    EXPECT_NEAR(chosenAt, 5.2, 0.2);
+}
+
+TEST_F(ConfigChoiceTest, AGameClosedBeforeTheCacheIsWrittenStillWritesIt) {
+    server.Reply("/settings.php", Document(Downloaded));
+    BeginStart();
+    ASSERT_TRUE(WaitUntil(IsDataLoaded));
+    EXPECT_FALSE(folder.Has("data.json"));
+    Quit();
+    EXPECT_TRUE(folder.Read("data.json") == Document(Downloaded));
 }
 
 TEST_F(ConfigChoiceTest, TheRequestEscapesTheUserIdAndTheReferrer) {

@@ -14,6 +14,7 @@ namespace {
 using namespace figures;
 
 constexpr double FightSeconds = 20.0;
+constexpr double SlowFrame = 10e-3;
 
 // Runs the game until `afterFrame`, which gets the seconds that each frame took, returns false.
 void PlayWhile(const LaunchOptions& options, std::function<bool(double)> afterFrame) {
@@ -29,7 +30,12 @@ void PlayWhile(const LaunchOptions& options, std::function<bool(double)> afterFr
 // The frames of a stretch of play.
 class Stretch {
 public:
-    void Add(double seconds) { _frames.push_back(seconds); }
+    void Add(double seconds, const std::string& sight = {}) {
+        _frames.push_back(seconds);
+        if (seconds > SlowFrame && !sight.empty()) {
+            _slow.emplace_back(seconds, sight);
+        }
+    }
     [[nodiscard]] double Seconds() const { return SteadySeconds() - _began; }
 
     void ReportAs(const std::string& name) {
@@ -40,10 +46,16 @@ public:
         Report(name + "_99_ms", _frames[_frames.size() * 99 / 100] * 1e3);
         Report(name + "_worst_ms", _frames.back() * 1e3);
         Report(name + "_processor_ms", (ProcessorSeconds() - _processorBefore) * 1e3 / count);
+        // Where the tail is, for whoever wants to shorten it.
+        std::ranges::sort(_slow, std::greater{});
+        for (const auto& [seconds, sight] : _slow) {
+            fmt::print(stderr, "{} frame of {:.2f} ms at {}\n", name, seconds * 1e3, sight);
+        }
     }
 
 private:
     std::vector<double> _frames;
+    std::vector<std::pair<double, std::string>> _slow;
     double _began = SteadySeconds();
     double _processorBefore = ProcessorSeconds();
 };
@@ -65,7 +77,7 @@ void Frames(const LaunchOptions& options) {
     Handle<Sightseer> sightseer;
     PlayWhile(options, [&](double seconds) {
         if (tour) {
-            tour->Add(seconds);
+            tour->Add(seconds, sightseer->Sight());
             if (!sightseer->IsUnderWay()) {
                 tour->ReportAs("tour");
                 return false;

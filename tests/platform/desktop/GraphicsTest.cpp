@@ -3,9 +3,13 @@
 
 #include <algorithm>
 
+#include <ranges>
+
 #include "platform/desktop/graphics/BitmapSurface.h"
 #include "platform/desktop/graphics/DesktopGraphics.h"
 #include "platform/desktop/graphics/PictureFile.h"
+#include "platform/desktop/graphics/SpriteTextures.h"
+#include "support/CapturedLog.h"
 
 namespace scrapline {
 namespace {
@@ -23,11 +27,11 @@ TEST(Graphics, TranslucentNineSliceHasNeitherSeamsNorOverlapsAtAnyAngle) {
         const auto texture = surface.CreateTexture({8, 8});
         texture->Paste(Bitmap({8, 8}, {255, 255, 255, 255}), {0, 0});
         const Affine place = Affine::Of({80, 80}, degrees, Vec2{1.0F});
-        Surface::Batch batch{texture.get(), {{0, 0}, surface.Size()}};
+        std::vector<Surface::Vertex> vertices;
         for (const auto& [position, source] : mesh.vertices) {
-            batch.vertices.push_back({place.Apply(position), source, Half});
+            vertices.push_back({place.Apply(position), source, Half});
         }
-        surface.Draw(batch);
+        surface.Draw({texture.get(), {{0, 0}, surface.Size()}, true, vertices});
 
         int wrong = 0;
         for (int y = 0; y < 160; ++y) {
@@ -72,6 +76,82 @@ TEST(Graphics, ARigsPartsPutBackInTheirPlacesMakeItsWholePicture) {
         }
     }
     EXPECT_TRUE(std::ranges::equal(assembled.Pixels(), whole.Pixels()));
+}
+
+// More than are decoded at once, and one whose file is missing.
+TEST(Graphics, TheTexturesThatAFrameCannotDoWithoutLoadTogetherAndAMissingFileIsNotTriedAgain) {
+    CapturedLog log;
+    log.ExpectError("nowhere");
+    const DesktopGraphics graphics(Assets);
+    std::vector<const SpriteInfo*> sprites;
+    for (const char* name :
+         {"world/backdrop", "ui/panel",       "ui/pill",       "ui/white",       "ui/bar_red",
+          "ui/bar_green",   "icons/coin",     "icons/gem",     "icons/heart",    "icons/skull",
+          "icons/shield",   "icons/damage",   "icons/map",     "icons/tasks",    "icons/forge",
+          "icons/shop",     "icons/settings", "icons/upgrade", "icons/wardrobe", "icons/multiplier"}) {
+        sprites.push_back(graphics.FindSprite(name));
+        ASSERT_NE(sprites.back(), nullptr) << name;
+    }
+    const SpriteInfo nowhere{.name = "nowhere"};
+    sprites.push_back(&nowhere);
+
+    BitmapSurface surface({64, 64});
+    SpriteTextures textures(surface, Assets / "art");
+    const auto find = [&textures](const SpriteInfo& sprite) -> const SpriteTextures::Entry& {
+        return textures.Find(sprite, 1.0F, SpriteTextures::Look::Natural, true);
+    };
+    textures.Trim();
+    for (const SpriteInfo* sprite : sprites) {
+        EXPECT_FALSE(find(*sprite).texture) << sprite->name;
+    }
+    ASSERT_TRUE(textures.IsAnyMissing());
+    textures.LoadMissing();
+    EXPECT_FALSE(textures.IsAnyMissing());
+
+    textures.Trim();
+    for (const SpriteInfo* sprite : sprites | std::views::take(sprites.size() - 1)) {
+        const SpriteTextures::Entry& entry = find(*sprite);
+        const Bitmap picture = PictureFile::Load(Assets / "art" / (sprite->name + ".png"));
+        EXPECT_TRUE(entry.texture) << sprite->name;
+        EXPECT_EQ(entry.bytes, picture.Pixels().size_bytes()) << sprite->name;
+        EXPECT_EQ(entry.isOpaque, picture.IsOpaque()) << sprite->name;
+    }
+    EXPECT_TRUE(find(*sprites.front()).isOpaque);
+    EXPECT_FALSE(find(nowhere).texture);
+    EXPECT_FALSE(textures.IsAnyMissing());
+    EXPECT_TRUE(log.Contains("nowhere"));
+}
+
+TEST(Graphics, PicturesThatCanWaitOrAreSoonWantedComeInBetweenFrames) {
+    CapturedLog log;
+    log.ExpectError("nowhere");
+    const DesktopGraphics graphics(Assets);
+    const SpriteInfo& coin = *graphics.FindSprite("icons/coin");
+    const SpriteInfo& gem = *graphics.FindSprite("icons/gem");
+    const SpriteInfo nowhere{.name = "nowhere"};
+    BitmapSurface surface({64, 64});
+    SpriteTextures textures(surface, Assets / "art");
+    const auto find = [&textures](const SpriteInfo& sprite) -> const SpriteTextures::Entry& {
+        return textures.Find(sprite, 1.0F, SpriteTextures::Look::Natural, true);
+    };
+    // The first frame waits for everything.
+    textures.Trim();
+    textures.Trim();
+
+    EXPECT_FALSE(find(coin).texture);
+    EXPECT_FALSE(find(nowhere).texture);
+    textures.Prefetch(gem, 1.0F, SpriteTextures::Look::Natural);
+    EXPECT_FALSE(textures.IsAnyMissing());
+    textures.Settle();
+    EXPECT_FALSE(find(coin).texture) << "before the frame is over";
+    textures.Trim();
+    EXPECT_TRUE(find(coin).texture);
+    EXPECT_TRUE(find(gem).texture);
+    EXPECT_FALSE(find(nowhere).texture);
+    textures.Settle();
+    textures.Trim();
+    EXPECT_FALSE(find(nowhere).texture);
+    EXPECT_EQ(log.Count("nowhere"), 1);
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ TEST_F(ShopTest, AnUnconfirmedOrderIsGrantedOnceAtTheNextStart) {
 TEST_F(ShopTest, AnOrderStaysOpenUntilItsGoodsAreOnDiskAndIsGrantedOnce) {
     Configure("/game_data/inapps/gems_1/hard", "10");
     log.ExpectError("could not be saved");
+    log.ExpectError("could not be cached");
     OpenShop();
     outside.writesFail = true;
     Buy("gems_1");

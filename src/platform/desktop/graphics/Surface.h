@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/desktop/graphics/Bitmap.h"
 #include "platform/engine/Geometry.h"
@@ -39,7 +40,7 @@ public:
         const Texture* texture = nullptr;
         Clip clip;
         bool blends = true;
-        std::vector<Vertex> vertices;
+        std::span<const Vertex> vertices;
     };
 
     virtual ~Surface() = default;

@@ -1,7 +1,10 @@
 #include "platform/desktop/graphics/SurfacePainter.h"
 
 #include <algorithm>
+#include <array>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
@@ -29,6 +32,30 @@ Pixel Premultiplied(const Color& color) {
     return {channel(color.b), channel(color.g), channel(color.r), channel(1.0F)};
 }
 
+enum class Sight { Seen, Near, Away };
+
+Rect BoundsOf(const Affine& transform, const Rect& local) {
+    const std::array corners{transform.Apply(local.min), transform.Apply({local.max.x, local.min.y}),
+                             transform.Apply(local.max), transform.Apply({local.min.x, local.max.y})};
+    Rect bounds{corners[0], corners[0]};
+    for (const Vec2 corner : corners) {
+        bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    }
+    return bounds;
+}
+
+// Where something with these bounds is, against a clip; both are on the canvas.
+Sight SightOf(const Rect& bounds, const Rect& clip) {
+    const auto isOutside = [&bounds](const Rect& area) {
+        return bounds.max.x <= area.min.x || bounds.min.x >= area.max.x || bounds.max.y <= area.min.y ||
+               bounds.min.y >= area.max.y;
+    };
+    if (!isOutside(clip)) {
+        return Sight::Seen;
+    }
+    return isOutside({clip.min - CanvasSize, clip.max + CanvasSize}) ? Sight::Away : Sight::Near;
+}
+
 glm::ivec2 Rounded(Vec2 point) {
     return {ToInt(point.x + 0.5F), ToInt(point.y + 0.5F)};
 }
@@ -53,17 +80,32 @@ void SurfacePainter::PaintFrame(Engine& engine, const Rect& viewport) {
     _canvasToSurface = Affine::Of(viewport.min, 0.0F, viewport.Size() / CanvasSize);
     _sprites.Trim();
     _glyphs.Trim();
-    _surface.BeginFrame(Background);
     engine.Draw(*this);
-    Flush();
-    _surface.EndFrame();
+    // A flash needs its picture's silhouette, which is only looked for once the picture is there.
+    while (_sprites.IsAnyMissing()) {
+        _sprites.LoadMissing();
+        Clear();
+        engine.Draw(*this);
+    }
+    DrawBatches();
 }
 
 void SurfacePainter::DrawMesh(const Sprite& sprite, const Mesh& mesh, const DrawState& state) {
-    if (state.tint.a <= 0.0F) {
+    if (state.tint.a <= 0.0F || mesh.vertices.empty()) {
         return;
     }
     const float scale = SpriteScale(sprite, mesh, state);
+    Rect bounds{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    }
+    // What lies outside its clip is not drawn; what lies near it may soon be scrolled or slid in.
+    if (const Sight sight = SightOf(BoundsOf(state.transform, bounds), state.clip); sight != Sight::Seen) {
+        if (sight == Sight::Near) {
+            _sprites.Prefetch(sprite.Info(), scale, SpriteTextures::Look::Natural);
+        }
+        return;
+    }
     // Nobody misses a frame of a fade or of a flash, so a dialog's pictures load while it comes in and not all at once.
     const auto& natural = _sprites.Find(sprite.Info(), scale, SpriteTextures::Look::Natural, state.tint.a < 1.0F);
     AddSprite(natural, mesh, state, Premultiplied(state.tint));
@@ -79,6 +121,11 @@ float SurfacePainter::SpriteScale(const Sprite& sprite, const Mesh& mesh, const 
 }
 
 void SurfacePainter::DrawGlyph(char32_t code, Vec2 pen, float size, float outline, const DrawState& state) {
+    // Wide enough for any glyph with its outline.
+    const float reach = 2.0F * size;
+    if (SightOf(BoundsOf(state.transform, {pen - reach, pen + reach}), state.clip) != Sight::Seen) {
+        return;
+    }
     const float scale = _canvasToSurface.xAxis.x * std::max(SteadyScale(state.transform), 1.0F);
     const GlyphAtlas::Glyph& glyph = _glyphs.Find(code, size * scale, outline);
     if (glyph.texture == nullptr) {
@@ -113,23 +160,33 @@ void SurfacePainter::Add(const Texture* texture, bool isOpaque, std::span<const 
         return;
     }
     const bool blends = !isOpaque || tint.a != 255;
-    if (texture != _batch.texture || clip != _batch.clip || blends != _batch.blends) {
-        Flush();
-        _batch.texture = texture;
-        _batch.clip = clip;
-        _batch.blends = blends;
+    if (_batches.empty() || texture != _batches.back().texture || clip != _batches.back().clip ||
+        blends != _batches.back().blends) {
+        _batches.push_back({.texture = texture, .clip = clip, .blends = blends, .first = _vertices.size()});
     }
     const Affine toSurface = _canvasToSurface * state.transform;
     for (const auto& [position, source] : vertices) {
-        _batch.vertices.push_back({toSurface.Apply(position), source, tint});
+        _vertices.push_back({toSurface.Apply(position), source, tint});
     }
 }
 
-void SurfacePainter::Flush() {
-    if (!_batch.vertices.empty()) {
-        _surface.Draw(_batch);
-        _batch.vertices.clear();
+void SurfacePainter::DrawBatches() {
+    _surface.BeginFrame(Background);
+    for (std::size_t index = 0; index < _batches.size(); ++index) {
+        const Batch& batch = _batches[index];
+        const std::size_t end = index + 1 < _batches.size() ? _batches[index + 1].first : _vertices.size();
+        _surface.Draw({.texture = batch.texture,
+                       .clip = batch.clip,
+                       .blends = batch.blends,
+                       .vertices = std::span(_vertices).subspan(batch.first, end - batch.first)});
     }
+    _surface.EndFrame();
+    Clear();
+}
+
+void SurfacePainter::Clear() {
+    _batches.clear();
+    _vertices.clear();
 }
 
 }  // namespace scrapline

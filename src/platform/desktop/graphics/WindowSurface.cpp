@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "platform/desktop/graphics/BitmapSurface.h"
 #include "platform/engine/Log.h"
@@ -16,15 +17,17 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// Whether every texel lands exactly on a pixel, where filtering would change nothing.
-bool IsPixelForPixel(const Surface::Batch& batch, SDL_Texture* texture) {
+// How far the batch would have to move for every texel to land exactly on a pixel, where filtering would change
+// nothing; none if its texels are not the size of pixels.
+std::optional<Vec2> ShiftToPixels(const Surface::Batch& batch, SDL_Texture* texture) {
     constexpr float slack = 0.01F;
     glm::ivec2 size{0};
     SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
     const auto shiftOf = [size](const Surface::Vertex& vertex) { return vertex.position - vertex.source * Vec2{size}; };
-    const Vec2 shift = glm::round(shiftOf(batch.vertices.front()));
-    return std::ranges::all_of(
+    const Vec2 shift = shiftOf(batch.vertices.front());
+    const bool isPixelSized = std::ranges::all_of(
         batch.vertices, [&](const Surface::Vertex& vertex) { return glm::distance(shiftOf(vertex), shift) < slack; });
+    return isPixelSized ? std::optional(glm::round(shift) - shift) : std::nullopt;
 }
 
 class SdlTexture final : public Texture {
@@ -66,6 +69,7 @@ public:
     void Draw(const Batch& batch) override {
         const SDL_BlendMode blending = batch.blends ? PremultipliedBlend() : SDL_BLENDMODE_NONE;
         SDL_Texture* texture = nullptr;
+        std::optional<Vec2> shift;
         if (batch.texture == nullptr) {
             SDL_SetRenderDrawBlendMode(_renderer, blending);
         } else {
@@ -74,12 +78,18 @@ public:
                 return;
             }
             // The opaque pictures are the backdrops, which are large enough for a software driver to feel the filter.
-            const bool exact = !batch.blends && IsPixelForPixel(batch, texture);
-            SDL_SetTextureScaleMode(texture, exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            // One that is scrolled goes to the nearest whole pixel instead, which nobody sees under what it carries.
+            if (!batch.blends) {
+                shift = ShiftToPixels(batch, texture);
+            }
+            SDL_SetTextureScaleMode(texture, shift ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         }
         _vertices.clear();
+        const Vec2 offset = shift.value_or(Vec2{0.0F});
         for (const auto& [position, source, tint] : batch.vertices) {
-            _vertices.push_back({{position.x, position.y}, {tint.r, tint.g, tint.b, tint.a}, {source.x, source.y}});
+            _vertices.push_back({{position.x + offset.x, position.y + offset.y},
+                                 {tint.r, tint.g, tint.b, tint.a},
+                                 {source.x, source.y}});
         }
         const auto [min, max] = batch.clip;
         const SDL_Rect clip{min.x, min.y, max.x - min.x, max.y - min.y};
