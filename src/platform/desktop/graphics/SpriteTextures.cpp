@@ -61,7 +61,8 @@ void SpriteTextures::Prefetch(const SpriteInfo& sprite, float scale, Look look) 
     const Key key{&sprite, HalvingsFor(scale), look};
     if (const auto place = _entries.find(key); place != _entries.end()) {
         place->second.lastFrame = _frame;
-    } else {
+    } else if (_frame > 1) {
+        // The first frame has enough to load, and may be the only one: a screenshot's.
         Request(key);
     }
 }

@@ -44,7 +44,8 @@ public:
     // One that can wait has no texture until it has been decoded, unless this is the first frame. One that cannot has
     // none until `LoadMissing`.
     [[nodiscard]] const Entry& Find(const SpriteInfo& sprite, float scale, Look look, bool canWait);
-    // For one that is not drawn yet but soon may be: it is decoded if need be, and kept as if it had been drawn.
+    // For one that is not drawn yet but soon may be: it is decoded if need be, unless this is the first frame, and kept
+    // as if it had been drawn.
     void Prefetch(const SpriteInfo& sprite, float scale, Look look);
     // Whether the frame found a texture missing that it cannot do without.
     [[nodiscard]] bool IsAnyMissing() const { return !_missing.empty(); }
