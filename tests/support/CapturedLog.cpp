@@ -20,11 +20,7 @@ void CapturedLog::ExpectError(std::string text) {
 }
 
 bool CapturedLog::Contains(std::string_view text) const {
-    return Count(text) > 0;
-}
-
-std::ptrdiff_t CapturedLog::Count(std::string_view text) const {
-    return std::ranges::count_if(_lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(_lines, [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 void CapturedLog::Take(Log::Level level, std::string_view line) {

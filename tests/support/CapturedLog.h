@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +21,6 @@ public:
     void ExpectError(std::string text);
     // Whether a line of any level contains the text.
     [[nodiscard]] bool Contains(std::string_view text) const;
-    // How many lines do.
-    [[nodiscard]] std::ptrdiff_t Count(std::string_view text) const;
 
 private:
     void Take(Log::Level level, std::string_view line);

@@ -54,6 +54,8 @@ public:
     void Trim();
     // Waits until all that has been asked for is decoded; the next `Trim` takes it in.
     void Settle();
+    // Whether anything that has been asked for has not come in yet.
+    [[nodiscard]] bool IsAnyRequested() const { return !_requested.empty(); }
 
 private:
     struct Key {
