@@ -44,6 +44,14 @@ protected:
         });
     }
 
+    // A button that can be tapped by its name, watched by "a".
+    void AddButton(SceneObject& root, const std::string& name, std::function<void()> onClick) {
+        SceneObject& object = root.AddChild(name);
+        object.size = {100.0F, 100.0F};
+        a = object.Add<Probe>(notes);
+        object.Add<Button>().onClick = std::move(onClick);
+    }
+
     Handle<Probe> a;
     Handle<Probe> b;
     Handle<Probe> c;
@@ -106,13 +114,10 @@ TEST_F(LifecycleTest, AnObjectDestroyedInItsOwnUpdateIsGoneAtOnceButFreedLater) 
 
 TEST_F(LifecycleTest, AControlDestroyedInItsOwnClickFinishesTheClickAndItsRoutinesEnd) {
     Load([this](SceneObject& root) {
-        SceneObject& cell = root.AddChild("Cell");
-        cell.size = {100.0F, 100.0F};
-        a = cell.Add<Probe>(notes);
-        cell.Add<Button>().onClick = [this] {
+        AddButton(root, "Cell", [this] {
             a->Object().Destroy();
             notes.emplace_back(a ? "still-there" : "gone");
-        };
+        });
     });
     a->StartRoutine(Tick(&notes, {}));
     notes.clear();
@@ -153,13 +158,10 @@ TEST_F(LifecycleTest, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn) {
 
 TEST_F(LifecycleTest, AReloadFromInsideAButtonWaitsForTheFrameAndSparesWhatIsKept) {
     Load([this](SceneObject& root) {
-        SceneObject& object = root.AddChild("Reload");
-        object.size = {100.0F, 100.0F};
-        a = object.Add<Probe>(notes);
-        object.Add<Button>().onClick = [this] {
+        AddButton(root, "Reload", [this] {
             Engine::Current().LoadScene("Test");
             notes.emplace_back(a->IsLive() ? "clicked" : "clicked-too-late");
-        };
+        });
         if (!c) {
             c = root.AddChild("c").Add<Probe>(notes);
             c->Object().KeepAcrossScenes();
