@@ -40,6 +40,7 @@ namespace scrapline {
 namespace {
 
 constexpr Wait OneSecond{1.0};
+constexpr Wait PopupPoll{0.2};
 constexpr int FewestCoins = 3;
 constexpr int MostCoins = 9;
 constexpr float LongestCoinGap = 0.05F;
@@ -203,14 +204,18 @@ Routine GameManager::AskForRating() {
 }
 
 void GameManager::ShowNextReward(RewardType /*currentRewardType*/) {
-    StartRoutine(WaitForRewardPopup());
+    if (!_nextReward) {
+        _nextReward = StartRoutine(WaitForRewardPopup());
+    }
 }
 
 Routine GameManager::WaitForRewardPopup() {
-    constexpr Wait poll{0.2};
-    while (PopupManager::Instance->rewardPopup->IsActive()) {
-        co_await poll;
-    }
+    UIPopupReward& dialog = *PopupManager::Instance->rewardPopup;
+    do {
+        while (dialog.IsActive()) {
+            co_await PopupPoll;
+        }
+    } while (dialog.ShowBooked());
 }
 
 void GameManager::StartRageTimerIncrease() {
@@ -287,12 +292,22 @@ void GameManager::DelayIdleReward() {
     }
 }
 
-// The absence is measured at once, before a save can move `lastSave`; the wait lets the first wave arrive.
+// The absence is measured at once, before a save can move `lastSave`; the wait lets the first wave arrive. What the
+// last run showed and did not pay comes first. The dialog then waits for its turn behind another reward, such as a
+// time warp bought in that second, and meanwhile the absence stays unpaid.
 Routine GameManager::OfferIdleReward() {
     const double seconds = std::min<double>(Time::Now().SecondsSince(Saved().lastSave), GetIdleTimeLimit());
     _longAbsence = seconds > ShortestPaidAbsence;
     co_await OneSecond;
-    const double reward = _longAbsence ? CalculateIdleReward(ToInt(seconds), false) : 0.0;
+    PopupManager& popups = *PopupManager::Instance;
+    popups.rewardPopup->ShowBooked();
+    if (!_longAbsence) {
+        co_return;
+    }
+    while (popups.rewardPopup->IsActive() || popups.welcomeBackPopup->IsActive()) {
+        co_await PopupPoll;
+    }
+    const double reward = CalculateIdleReward(ToInt(seconds), false);
     if (reward > 0.0) {
         PopupManager::Instance->welcomeBackPopup->Setup(reward, static_cast<float>(seconds), false);
         Saved().lastSave = Time::Now();

@@ -55,6 +55,7 @@ public:
     void CheckRateUs();
     void CheckChainsaw();
     void StartRageTimerIncrease();
+    // Once the reward dialog has closed, shows what is still booked.
     void ShowNextReward(RewardType currentRewardType);
     // Every level is fought in the same town.
     void SwitchEnvironment(EnvironmentType /*type*/) {}
@@ -109,6 +110,7 @@ private:
     EventSubscriptions _events{this};
     RoutineHandle _chainsawRoutine;
     RoutineHandle _idleCheck;
+    RoutineHandle _nextReward;
     Vec2 coinsTargetPosition{0.0F};  // zero until it is first needed
     int cauldronKillCounter = -1;
     bool _longAbsence = false;

@@ -71,20 +71,30 @@ TEST_F(IdleRewardTest, AnHourSpentOnAnAdIsNoTimeAway) {
     EXPECT_TRUE(IsWelcomedBack());
 }
 
-TEST_F(IdleRewardTest, CoinsThatAreOnOfferAtTheQuitStayBookedOnce) {
+TEST_F(IdleRewardTest, CoinsThatAreOnOfferAtTheQuitAreShownAtTheNextStartAndPaidOnce) {
     StartFight();
     Away(Hour);
     ASSERT_TRUE(IsWelcomedBack());
     Away(1.0);
     Restart();
     EXPECT_FALSE(IsWelcomedBack());
+    EXPECT_TRUE(IsVisible("RewardDialog"));
     EXPECT_EQ(Saved().unclaimedSoftAmount, 4800.0);
 
+    // A new absence is paid once the old one is.
+    Quit();
     Away(Hour);
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return CanPress("RewardDialog/Panel/Claim"); }, 2.0));
+    EXPECT_FALSE(IsVisible("WelcomeBackDialog"));
+    Press("RewardDialog/Panel/Claim");
+    EXPECT_EQ(Saved().softAmount, 4800.0);
     ASSERT_TRUE(IsWelcomedBack());
     Away(1.0);
-    EXPECT_EQ(Claim(), 9600.0);
-    Quit();
+    EXPECT_EQ(Claim(), 4800.0);
+    Restart();
+    EXPECT_FALSE(IsWelcomedBack());
+    EXPECT_FALSE(IsVisible("RewardDialog"));
     EXPECT_EQ(SavedOnDisk().unclaimedSoftAmount, 0.0);
 }
 

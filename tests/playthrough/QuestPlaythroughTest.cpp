@@ -87,5 +87,35 @@ TEST_F(QuestPlaythroughTest, QuittingBeforeTheBoxIsOpenLeavesTheQuestToBeClaimed
     EXPECT_TRUE(std::ranges::none_of(Saved().questsSaveData, &QuestSaveData::finished));
 }
 
+TEST_F(QuestPlaythroughTest, GemsOnScreenWhenTheGameEndsAreShownAgainAndPaidOnce) {
+    PatchConfig(R"({"game_data": {"settings": {"task_claim_money_reward_chance": 100,
+        "task_claim_gems_reward_chance": 100, "task_claim_coins_reward_chance": 0,
+        "task_claim_gems_reward_amount": 2}}})");
+    const auto rewardShown = [] { return CanPress("RewardDialog/Panel/Claim"); };
+    SaveData save = TutorialDone();
+    save.questsEnabled = true;
+    save.questsSaveData = {{.questId = 1, .finished = true}};
+    Start(save);
+    Press("BottomBar/Tasks");
+    Press("Task1/Claim");
+    for (int tap = 0; tap < 3; ++tap) {
+        Press("RewardBoxDialog/Panel/Box");
+    }
+    ASSERT_TRUE(WaitUntil(rewardShown));
+
+    for (const bool crash : {false, true}) {
+        crash ? Kill() : Quit();
+        Start();
+        ASSERT_TRUE(WaitUntil(rewardShown, 2.0)) << (crash ? "after a crash" : "after a quit");
+        EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), "2");
+        EXPECT_EQ(Saved().gemsAmount, 0.0);
+    }
+    Press("RewardDialog/Panel/Claim");
+    EXPECT_EQ(Saved().gemsAmount, 2.0);
+    Restart();
+    EXPECT_FALSE(WaitUntil(rewardShown, 2.0));
+    EXPECT_EQ(Saved().gemsAmount, 2.0);
+}
+
 }  // namespace
 }  // namespace scrapline

@@ -319,6 +319,8 @@ void ScreenTour::TourRewards(double amount) {
     const auto give = [&](const std::string& name, RewardType type, double size) {
         reward.Setup(RewardData{.rewardType = type, .amount = size});
         StopAndDismiss(name, reward);
+        // Dismissed and not claimed, it would come back.
+        Saved().unclaimedSoftAmount = Saved().unclaimedGemsAmount = 0.0;
     };
     give("reward-coins", RewardType::Soft, amount);
     give("reward-gems", RewardType::Gems, amount);

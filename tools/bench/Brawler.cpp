@@ -53,8 +53,9 @@ void Brawler::Start() {
 }
 
 Routine Brawler::Fight() {
-    // Or a dialog would come up to pay for the time since the save was made.
+    // Or dialogs would come up to pay for the time since the save was made, and for the coins that it had on show.
     Saved().lastSave = Time::Now();
+    Saved().unclaimedSoftAmount = Saved().unclaimedGemsAmount = 0.0;
     GameManager::Instance->DelayIdleReward();
     GoToLevel(FirstLevel);
     Input& input = Engine::Current().GetInput();

@@ -6,8 +6,10 @@
 #include "core/text/NumberHelper.h"
 #include "core/utility/IconManager.h"
 #include "core/utility/Misc.h"
+#include "data/DataManager.h"
 #include "data/SaveData.h"
 #include "data/Shortcuts.h"
+#include "gameplay/GameManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -30,31 +32,39 @@ bool IsGems(const RewardData& reward) {
 }  // namespace
 
 void UIPopupReward::Setup(const RewardData& rewardData) {
-    SettleGems();
-    _rewardData = rewardData;
-    _customizeItem.reset();
-    textDescription->SetText(Translate(IsGems(rewardData) ? "rewardpopup.gems" : "rewardpopup.coins"));
-    const std::string sum = NumberHelper::ReturnFormattedNumber(rewardData.amount);
-    const std::string hours = NumberHelper::ReturnFormattedNumber(rewardData.amount / SecondsPerHour) + " H";
+    SaveData& save = Saved();
     if (IsCoins(rewardData)) {
-        Saved().unclaimedSoftAmount += rewardData.amount;
-        Fill(IconAt(CoinsIcon), sum, "rewardpopup.button.claim");
+        save.unclaimedSoftAmount += rewardData.amount;
     } else if (IsGems(rewardData)) {
-        Fill(IconAt(GemsIcon), sum, "rewardpopup.button.claim");
-    } else if (rewardData.rewardType == RewardType::Coins2x) {
-        Fill(IconAt(CoinMultiplierIcon), hours, "rewardpopup.button.coins_2x");
-    } else if (rewardData.rewardType == RewardType::Damage2x) {
-        Fill(IconAt(DamageMultiplierIcon), hours, "rewardpopup.button.damage_2x");
+        save.unclaimedGemsAmount += rewardData.amount;
     }
-    Present();
+    Present(rewardData);
+    if (IsCoins(rewardData) || IsGems(rewardData)) {
+        DataManager::Instance->Save();
+    }
 }
 
 void UIPopupReward::Setup(const CustomizeItem& item) {
-    SettleGems();
+    _rewardData.reset();
     _customizeItem = item;
     textDescription->SetText(Translate(item.description, item.bonusAmount));
     Fill(IconManager::Instance->GetItemIcon(item.id), Translate(item.title), "items.close");
     Present();
+}
+
+bool UIPopupReward::ShowBooked() {
+    const SaveData& save = Saved();
+    if (IsOpen()) {
+        return false;
+    }
+    if (save.unclaimedGemsAmount > 0.0) {
+        Present(RewardData{.rewardType = RewardType::Gems, .amount = save.unclaimedGemsAmount});
+    } else if (save.unclaimedSoftAmount > 0.0) {
+        Present(RewardData{.rewardType = RewardType::Soft, .amount = save.unclaimedSoftAmount});
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void UIPopupReward::Claim() {
@@ -62,10 +72,13 @@ void UIPopupReward::Claim() {
         Close();
         return;
     }
-    if (_rewardData && IsCoins(*_rewardData)) {
-        WalletManager::Instance->AddSoft(std::exchange(Saved().unclaimedSoftAmount, 0.0));
+    if (const auto shown = std::exchange(_rewardData, std::nullopt)) {
+        if (IsCoins(*shown)) {
+            WalletManager::Instance->AddSoft(std::exchange(Saved().unclaimedSoftAmount, 0.0));
+        } else if (IsGems(*shown)) {
+            WalletManager::Instance->AddGems(std::exchange(Saved().unclaimedGemsAmount, 0.0));
+        }
     }
-    SettleGems();
     claimButton->SetActive(false);
     Close();
 }
@@ -91,15 +104,36 @@ void UIPopupReward::Fill(Sprite picture, const std::string& headline, std::strin
     claimButtonText->SetText(Translate(buttonKey));
 }
 
+// Coins and gems show what is booked of their kind: this reward and any that it joins.
+void UIPopupReward::Present(const RewardData& rewardData) {
+    _rewardData = rewardData;
+    _customizeItem.reset();
+    const SaveData& save = Saved();
+    textDescription->SetText(Translate(IsGems(rewardData) ? "rewardpopup.gems" : "rewardpopup.coins"));
+    const std::string hours = NumberHelper::ReturnFormattedNumber(rewardData.amount / SecondsPerHour) + " H";
+    if (IsCoins(rewardData)) {
+        Fill(IconAt(CoinsIcon), NumberHelper::ReturnFormattedNumber(save.unclaimedSoftAmount),
+             "rewardpopup.button.claim");
+    } else if (IsGems(rewardData)) {
+        Fill(IconAt(GemsIcon), NumberHelper::ReturnFormattedNumber(save.unclaimedGemsAmount),
+             "rewardpopup.button.claim");
+    } else if (rewardData.rewardType == RewardType::Coins2x) {
+        Fill(IconAt(CoinMultiplierIcon), hours, "rewardpopup.button.coins_2x");
+    } else if (rewardData.rewardType == RewardType::Damage2x) {
+        Fill(IconAt(DamageMultiplierIcon), hours, "rewardpopup.button.damage_2x");
+    }
+    Present();
+}
+
 void UIPopupReward::Present() {
     claimButton->SetActive(true);
     Show();
-}
-
-// Ends the reward on show. Gems are booked nowhere, so they are paid even when another reward takes their place.
-void UIPopupReward::SettleGems() {
-    if (const auto shown = std::exchange(_rewardData, std::nullopt); shown && IsGems(*shown)) {
-        WalletManager::Instance->AddGems(shown->amount);
+    // What this one does not pay waits for its turn.
+    const SaveData& save = Saved();
+    const bool showsCoins = _rewardData && IsCoins(*_rewardData);
+    const bool showsGems = _rewardData && IsGems(*_rewardData);
+    if ((save.unclaimedSoftAmount > 0.0 && !showsCoins) || (save.unclaimedGemsAmount > 0.0 && !showsGems)) {
+        GameManager::Instance->ShowNextReward(_rewardData ? _rewardData->rewardType : RewardType::Soft);
     }
 }
 

@@ -17,7 +17,9 @@ class Image;
 class Label;
 
 // Hands over coins and gems, and shows a multiplier or a piece of clothing that the player has just been given. Coins
-// are booked in the save as soon as they are shown, so a reward that is never claimed comes with the next one.
+// and gems are booked in the save as soon as they are shown, and the file has them before they can be claimed: what
+// the game ends on is shown again at the next start. It always shows all that is booked of its kind, which is what the
+// claim pays; a booking of the other kind comes back once the dialog has closed.
 class UIPopupReward : public UIPopup {
 public:
     // Places in `icons`.
@@ -28,6 +30,8 @@ public:
 
     void Setup(const RewardData& rewardData);
     void Setup(const CustomizeItem& item);
+    // Shows what is booked and not claimed, gems first, unless the dialog is open. Says whether it did.
+    bool ShowBooked();
     void Claim();
     void Hide() override;
 
@@ -43,8 +47,8 @@ private:
 
     [[nodiscard]] Sprite IconAt(int index) const;
     void Fill(Sprite picture, const std::string& headline, std::string_view buttonKey);
+    void Present(const RewardData& rewardData);
     void Present();
-    void SettleGems();
 
     std::optional<RewardData> _rewardData;  // empty for clothing, and once claimed
     std::optional<CustomizeItem> _customizeItem;

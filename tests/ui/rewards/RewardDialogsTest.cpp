@@ -19,12 +19,16 @@ protected:
     void Claim() { Press("RewardDialog/Panel/Claim"); }
 };
 
-TEST_F(RewardDialogsTest, CoinsThatWereNeverClaimedComeWithTheNextClaim) {
+TEST_F(RewardDialogsTest, CoinsLeftOnScreenComeBackAtTheNextStartAndTheClaimPaysWhatItShows) {
     Start(TutorialDone());
     Give(RewardType::Soft, 30.0);
-    Restart();
+    Kill();
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return CanPress("RewardDialog/Panel/Claim"); }, 2.0));
+    EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), "30");
     Give(RewardType::WheelCoins, 10.0);
     Give(RewardType::Soft, 2.0);
+    EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), "42");
     EXPECT_EQ(Saved().softAmount, 0.0);
     Claim();
     EXPECT_EQ(Saved().softAmount, 42.0);
@@ -34,11 +38,20 @@ TEST_F(RewardDialogsTest, CoinsThatWereNeverClaimedComeWithTheNextClaim) {
 TEST_F(RewardDialogsTest, ARewardThatReplacesAnotherLosesNothingAndPaysNothingTwice) {
     Start(TutorialDone());
     Give(RewardType::Gems, 1.0);
+    Give(RewardType::Soft, 5.0);
     GiveItem();
-    EXPECT_EQ(Saved().gemsAmount, 1.0);
+    Claim();
+    // What the item and the coins took the place of comes back, one after the other.
+    ASSERT_TRUE(WaitUntil([] { return CanPress("RewardDialog/Panel/Claim"); }));
+    EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), "1");
     Give(RewardType::WheelGems, 10.0);
+    EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), "11");
     Claim();
     EXPECT_EQ(Saved().gemsAmount, 11.0);
+    ASSERT_TRUE(WaitUntil([] { return CanPress("RewardDialog/Panel/Claim"); }));
+    EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), "5");
+    Claim();
+    EXPECT_EQ(Saved().softAmount, 5.0);
 
     // This one arrives while the dialog is closing.
     Give(RewardType::Gems, 100.0);
@@ -46,6 +59,8 @@ TEST_F(RewardDialogsTest, ARewardThatReplacesAnotherLosesNothingAndPaysNothingTw
     EXPECT_EQ(Saved().gemsAmount, 11.0);
     Claim();
     EXPECT_EQ(Saved().gemsAmount, 111.0);
+    Wait(1.0);
+    EXPECT_FALSE(IsVisible("RewardDialog"));
 }
 
 TEST_F(RewardDialogsTest, WelcomeBackNamesTheLimitAndOffersDoubleOnceThereIsAnAd) {
