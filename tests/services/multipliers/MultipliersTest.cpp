@@ -69,5 +69,27 @@ TEST_F(MultipliersTest, ATimeWarpNeedsIdleIncomePaysItAndCoolsDown) {
     EXPECT_TRUE(WaitUntil([] { return IsEnabled("warp/Buy") && TextOf("warp/Buy") == "1"; }, 5.0));
 }
 
+TEST_F(MultipliersTest, AWarpBoughtOnTheReturnFromAnAbsenceLeavesTheAbsenceToBePaidAfterIt) {
+    Saved().weaponDamage = 5.0;
+    const double warp = GameManager::Instance->CalculateIdleReward(28800, true);
+    const double absence = GameManager::Instance->CalculateIdleReward(3600, false);
+    ASSERT_GT(absence, 0.0);
+    Away(3600.0);
+    Press("warp/Buy");
+    EXPECT_TRUE(Shows(Translate("idle_reward.time_warped", 8)));
+    // The player reads it for a while, and then for a while what it pays.
+    Wait(1.5);
+    Press("WelcomeBackDialog/Panel/Choices/Claim");
+    Wait(1.5);
+    Press("RewardDialog/Panel/Claim");
+    EXPECT_EQ(Saved().softAmount, warp);
+
+    ASSERT_TRUE(WaitUntil([] { return CanPress("WelcomeBackDialog/Panel/Choices/Claim"); }, 2.0));
+    EXPECT_TRUE(Shows(Translate("idle_reward.time_offline", 1, 2)));
+    Press("WelcomeBackDialog/Panel/Choices/Claim");
+    Press("RewardDialog/Panel/Claim");
+    EXPECT_EQ(Saved().softAmount, warp + absence);
+}
+
 }  // namespace
 }  // namespace scrapline
