@@ -54,6 +54,12 @@ std::string GameTest::ConfigText() const {
     return outside.builtInConfig ? *outside.builtInConfig : ReadWholeFile(AssetFolder() + "/data.json");
 }
 
+void GameTest::UnsetTheLinks() {
+    Config::photo_profile_url.clear();
+    Config::social_page_url.clear();
+    Config::chat_invite_url.clear();
+}
+
 void GameTest::Start() {
     BeginStart();
     if (!AwaitGameScene()) {

@@ -35,6 +35,10 @@ protected:
     void PatchConfig(std::string_view mergePatch);
     [[nodiscard]] std::string ConfigText() const;
 
+    // The fixture gives each of the settings' links a target. This leaves them as a build does by default, without one,
+    // for the starts that follow.
+    static void UnsetTheLinks();
+
     // Starts from what the data folder holds, and returns once the game's scene is up.
     void Start();
     // A save that does not say when it was written was written just now.

@@ -21,6 +21,8 @@ void Dress(const ClothingItemCategory& slot, ItemName worn) {
     for (const Handle<SceneObject>& object : slot.defaultObjects) {
         if (object) {
             object->SetActive(worn == ItemName::None);
+        } else {
+            Log::Error("This category is missing default objects: {}", NameOf(slot.category));
         }
     }
 }

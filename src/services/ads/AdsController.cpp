@@ -64,9 +64,8 @@ bool AdsController::IsOfferOnShow() const {
 }
 
 bool AdsController::MayShowOffer() const {
-    return !TutorialManager::Instance->TutorialMode() && !IsOfferOnShow() &&
-           adBasic->Object().Parent()->IsActiveInHierarchy() && GameManager::Instance->AdsEnabled() &&
-           !PopupManager::Instance->customizePopup->IsOpen();
+    return !TutorialManager::Instance->TutorialMode() && !IsOfferOnShow() && adBasic->IsAreaOnShow() &&
+           GameManager::Instance->AdsEnabled() && !PopupManager::Instance->customizePopup->IsOpen();
 }
 
 RewardType AdsController::PickRewardType() const {

@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "core/audio/SoundManager.h"
+#include "core/popups/PopupManager.h"
 #include "data/SaveData.h"
 #include "data/Shortcuts.h"
+#include "gameplay/enemies/EnemyManager.h"
+#include "platform/engine/Graphic.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
@@ -29,6 +32,12 @@ std::optional<double> UIAdOffer::DrawCoins(const std::vector<float>& belowRecord
     return RoundToEven(record * static_cast<double>(share));
 }
 
+bool UIAdOffer::IsAreaOnShow() const {
+    const std::optional<DrawState> area = DrawState::Of(*Object().Parent());
+    return area && area->tint.a > 0.0F && !PopupManager::Instance->IsAnyPopupOpen() &&
+           !EnemyManager::Instance->IsCutscenePlaying();
+}
+
 void UIAdOffer::OnEnable() {
     _events.Listen(EventManagerEnum::AD_Watched, &UIAdOffer::OnAdWatched);
     UITeaser::OnEnable();
@@ -43,8 +52,9 @@ void UIAdOffer::Present(float time) {
     SoundManager::Instance->Ad_appear.Post(*this);
 }
 
+// An offer out of sight waits for the player, as it does while the whole main screen is hidden.
 void UIAdOffer::Update() {
-    if (!_countdownActive) {
+    if (!_countdownActive || !IsAreaOnShow()) {
         return;
     }
     if (_timer >= 0.0F) {

@@ -21,6 +21,10 @@ public:
     [[nodiscard]] static std::optional<double> DrawCoins(const std::vector<float>& belowRecord,
                                                          const std::vector<float>& atRecord);
 
+    // Whether the area of the offers is on the screen, not faded out nor under a dialog or a cutscene, so that an offer
+    // there can be seen and taken.
+    [[nodiscard]] bool IsAreaOnShow() const;
+
     Required<Label> amount{this, "amount"};
     Required<SceneObject> iconSkip{this, "iconSkip"};
     AdType adType = AdType::Basic;

@@ -21,7 +21,7 @@ void ShowBalance(Label& label, double amount) {
 
 bool SettingsHaveNews(const SaveData& save) {
     const PersistentData& seen = save.persistentData;
-    return (save.level > Settings().questsFeatureUnlock && !seen.showedSettingsNotifications) ||
+    return (UIPopupSettings::IsCommunityNoticeDue(save) && !seen.showedSettingsNotifications) ||
            (save.prestigeEnabled && !seen.showedSettingsPrestigeNotifications);
 }
 

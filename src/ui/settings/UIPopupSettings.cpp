@@ -52,10 +52,16 @@ void UIPopupSettings::Show() {
 void UIPopupSettings::UpdateValues() {
     ShowSwitches();
     ShowResetPreview();
-    ShowNoticeOnce(*communityNotificationObject, Saved().level > Settings().questsFeatureUnlock,
+    ShowNoticeOnce(*communityNotificationObject, IsCommunityNoticeDue(Saved()),
                    &PersistentData::showedSettingsNotifications);
     ShowNoticeOnce(*prestigeNotificationObject, Saved().prestigeEnabled,
                    &PersistentData::showedSettingsPrestigeNotifications);
+}
+
+bool UIPopupSettings::IsCommunityNoticeDue(const SaveData& save) {
+    const bool linked =
+        !Config::photo_profile_url.empty() || !Config::social_page_url.empty() || !Config::chat_invite_url.empty();
+    return linked && save.level > Settings().questsFeatureUnlock;
 }
 
 void UIPopupSettings::PopulateLanguageListOptions() {

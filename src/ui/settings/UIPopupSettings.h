@@ -9,6 +9,7 @@ namespace scrapline {
 class Button;
 class Dropdown;
 class Label;
+struct SaveData;
 class Toggle;
 
 // A switch with what shows while it is on and while it is off. Either may be missing.
@@ -24,6 +25,8 @@ class UIPopupSettings : public UIPopup {
 public:
     void Show() override;
     void UpdateValues();
+    // The community notice sits on the links, so it is due only in a build that has one, from the quests' level on.
+    [[nodiscard]] static bool IsCommunityNoticeDue(const SaveData& save);
     void PopulateLanguageListOptions();
 
     void ToggleMusic();

@@ -106,6 +106,7 @@ TEST_F(PlayerManagerTest, ClothesWhosePiecesAreGoneAreReportedAndTheRestIsStillW
     Step();
 
     log.ExpectError("This item is missing ref. objects: GasMask");
+    log.ExpectError("This category is missing default objects: Head");
     Saved().equippedItemsSaveData[ItemCategory::Feet] = ItemName::Slippers;
     EventBroker::ExecuteEvent(EventManagerEnum::EQUIPPED_ITEM);
     for (const ClothingItem& item : slotOf(ItemCategory::Feet).items) {
@@ -115,6 +116,7 @@ TEST_F(PlayerManagerTest, ClothesWhosePiecesAreGoneAreReportedAndTheRestIsStillW
         EXPECT_FALSE(barefoot->IsActive());
     }
     EXPECT_TRUE(log.Contains("This item is missing ref. objects: GasMask"));
+    EXPECT_TRUE(log.Contains("This category is missing default objects: Head"));
 }
 
 TEST_F(PlayerManagerTest, TheCameraKeepsHimAboveTheUpgradeSheet) {

@@ -107,6 +107,26 @@ TEST_F(AdOffersTest, OffersWaitWhileTheMainScreenIsHiddenAndOneThatWasLeavingSta
     EXPECT_TRUE(Comes("BasicOffer"));
 }
 
+// The sheet fades the offers out, but leaves them in play.
+TEST_F(AdOffersTest, BehindTheUpgradeSheetAnOfferNeitherComesNorGoes) {
+    StartWithOffers();
+    ASSERT_TRUE(Comes("BasicOffer"));
+    Press("BottomBar/Upgrades");
+    Wait(5.0);
+    EXPECT_EQ(TimesHeard("Ad_disappear"), 0);
+    Press("UpgradeDialog/Panel/Close");
+    Wait(0.5);
+    EXPECT_TRUE(CanPress("BasicOffer/Take"));
+
+    ASSERT_TRUE(WaitUntil([this] { return TimesHeard("Ad_disappear") == 1; }));
+    Press("BottomBar/Upgrades");
+    Wait(5.0);
+    EXPECT_EQ(TimesHeard("Ad_appear"), 1);
+    Press("UpgradeDialog/Panel/Close");
+    EXPECT_TRUE(Comes("BasicOffer"));
+    EXPECT_EQ(TimesHeard("Ad_disappear"), 1);
+}
+
 TEST_F(AdOffersTest, APickWithNothingToOfferPasses) {
     for (const char* settings : {R"("multiplier_income_chance": 1)",
                                  R"("reward_wheel_coins_chance": 1, "reward_wheel_coins_reward_percent": [10])",

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/popups/PopupManager.h"
 #include "data/Config.h"
 #include "data/Shortcuts.h"
@@ -103,6 +105,28 @@ TEST_F(SettingsTest, EachNoticeShowsAtOneOpeningOnly) {
     Saved().prestigeEnabled = true;
     EXPECT_EQ(noticesAtOpening(), std::pair(false, true));
     EXPECT_EQ(noticesAtOpening(), std::pair(false, false));
+    EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
+}
+
+// The community notice sits on the links, so it waits for a build that has some.
+TEST_F(SettingsTest, WithoutLinksTheGearRaisesNoCommunityNotice) {
+    UnsetTheLinks();
+    SaveData save = TutorialDone();
+    save.level =
+        nlohmann::json::parse(ConfigText()).at("game_data").at("settings").at("quests_feature_unlock").get<int>() + 1;
+    Start(save);
+    EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
+    Open();
+    EXPECT_FALSE(IsVisible("Links/Badge"));
+    Close();
+    EXPECT_FALSE(Saved().persistentData.showedSettingsNotifications);
+
+    Config::chat_invite_url = "https://example.org/chat";
+    Restart();
+    EXPECT_TRUE(IsVisible("TopBar/Settings/Face/Badge"));
+    Open();
+    EXPECT_TRUE(IsVisible("Links/Badge"));
+    Close();
     EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
 }
 
