@@ -202,6 +202,8 @@ void EnemyController::SetupEnemy(int level, bool hide) {
 
 void EnemyController::Show(SceneObject& spawnTransform) {
     const EnemyManager& enemies = *EnemyManager::Instance;
+    // One that comes while another of its wave still stands waits behind it, and the panel stays with that one.
+    const bool inFront = enemies.FirstLiveEnemy() == nullptr;
     const Vec2 spawnPosition = spawnTransform.WorldPosition();
     _spawnTransform = spawnTransform;
     _targetPosition = {enemies.spawnPoints.at(EnemyManager::LungeTarget)->WorldPosition().x, spawnPosition.y};
@@ -214,7 +216,9 @@ void EnemyController::Show(SceneObject& spawnTransform) {
     _attackActive = false;
     _offSpawnPoint = false;
     chopsNeededToBeatEnemy = 0;
-    enemies.enemyInfo->UpdateHPData(_health, MaxHealth());
+    if (inFront) {
+        enemies.enemyInfo->UpdateHPData(_health, MaxHealth());
+    }
 
     SetActive(true);
     UpdateEnemyInfo();
@@ -231,9 +235,20 @@ void EnemyController::UpdateEnemyInfo() {
     StartRoutine(DelayEnemyInfo());
 }
 
+// Only the enemy in front speaks to the panel. Until its first blow, Setup shows its full health alone.
 Routine EnemyController::DelayEnemyInfo() {
     co_await NextFrame{};
-    EnemyManager::Instance->enemyInfo->Setup(*enemyData, _level);
+    const EnemyManager& enemies = *EnemyManager::Instance;
+    const EnemyController* front = enemies.FirstLiveEnemy();
+    if (front == nullptr) {
+        front = enemies.FrontEnemy();
+    }
+    if (front == this) {
+        enemies.enemyInfo->Setup(*enemyData, _level);
+        if (_health < MaxHealth()) {
+            enemies.enemyInfo->UpdateHPData(_health, MaxHealth());
+        }
+    }
 }
 
 void EnemyController::Update() {
@@ -305,6 +320,7 @@ void EnemyController::Die(bool chainsaw, bool automatic) {
     _alive = false;
     animator->SetTrigger(AnimationHash::Destroyed);
     animator->SetFloat(AnimationHash::Destroy_Blend, Random::Global().Value());
+    enemies.enemyInfo->ShowFirstLiveEnemy();
     enemies.DelaySetupEnemy();
     HealPlayer();
     if (destroyParticle) {

@@ -28,6 +28,8 @@ public:
     [[nodiscard]] static std::optional<double> ScriptedDamage();
 
     [[nodiscard]] const scrapline::EnemyData& EnemyData() const { return *enemyData; }
+    // Its level's index in `EnemyManager::Enemies`.
+    [[nodiscard]] int Level() const { return _level; }
     [[nodiscard]] bool IsAlive() const { return _alive && _health > 0.0; }
     [[nodiscard]] double Health() const { return _health; }
     [[nodiscard]] double MaxHealth() const;

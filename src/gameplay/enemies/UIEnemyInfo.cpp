@@ -16,7 +16,7 @@ void UIEnemyInfo::OnEnable() {
     _events.Listen(EventManagerEnum::MULTIPLIER_COUNTDOWN, &UIEnemyInfo::UpdateData);
     _events.Listen(EventManagerEnum::EQUIPPED_ITEM, &UIEnemyInfo::UpdateData);
     _events.Listen(EventManagerEnum::ENEMY_KILLED, &UIEnemyInfo::OnEnemyKilled);
-    _events.Listen(EventManagerEnum::CONTINUE_PLAYING, &UIEnemyInfo::OnEnemyKilled);
+    _events.Listen(EventManagerEnum::CONTINUE_PLAYING, &UIEnemyInfo::OnContinuePlaying);
     notificationObject->SetActive(false);
     // It heard nothing while it was hidden.
     UpdateData();
@@ -38,6 +38,18 @@ void UIEnemyInfo::Setup(const EnemyData& data, int level) {
     textName->SetText(Translate("enemy_" + std::to_string(data.id)));
     textHP->SetText(NumberHelper::ReturnFormattedNumber(data.hp));
     UpdateData();
+    UpdateKills();
+}
+
+void UIEnemyInfo::ShowFirstLiveEnemy() {
+    if (const EnemyController* enemy = EnemyManager::Instance->FirstLiveEnemy()) {
+        Setup(enemy->EnemyData(), enemy->Level());
+        UpdateHPData(enemy->Health(), enemy->MaxHealth());
+    }
+}
+
+void UIEnemyInfo::OnContinuePlaying() {
+    ShowFirstLiveEnemy();
     UpdateKills();
 }
 

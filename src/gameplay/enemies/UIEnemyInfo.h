@@ -15,6 +15,9 @@ struct EnemyData;
 class UIEnemyInfo : public Component {
 public:
     void Setup(const EnemyData& data, int level);
+    // Turns to the first enemy of the wave that lives, with its health as it stands: when the one in front has
+    // fallen, and when the fight resumes. With none alive it keeps what it shows until the next wave comes.
+    void ShowFirstLiveEnemy();
     void UpdateHPData(double cur, double max);
     // The notice stays up from a blow that deals nothing to the next that deals something.
     void ToggleShieldNotification(double damage);
@@ -36,6 +39,7 @@ private:
     void OnDisable() override;
     void OnUpgrade(UpgradeType type);
     void OnEnemyKilled() { UpdateKills(); }
+    void OnContinuePlaying();
 
     EventSubscriptions _events{this};
     const EnemyData* enemyData = nullptr;

@@ -38,7 +38,8 @@ void UIPopupPrestigeClaim::UpdateData() {
     prestigeToClaimText->SetText(Format("<size=70%>+</size>{0} <sprite name=prestige>", save.prestigeAmountToClaim));
     prestigeAmountText->SetText(Translate("prestige_popup.claim", save.prestigeAmountToClaim));
     priceText->SetText(Translate("prestige_popup.price", GetCost().gems));
-    button->SetInteractable(CanAfford());
+    // A claim of nothing would take the gem and give nothing back.
+    button->SetInteractable(CanAfford() && save.prestigeAmountToClaim > 0.0);
     teaserObject->SetActive(!TutorialManager::Instance->TutorialMode() && save.shopEnabled);
 }
 

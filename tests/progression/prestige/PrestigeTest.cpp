@@ -133,6 +133,31 @@ TEST_F(PrestigeTest, AClaimCostsAGemAndPostsTheTotal) {
     EXPECT_FALSE(IsVisible("PrestigeClaimDialog"));
 }
 
+TEST_F(PrestigeTest, WithNothingToClaimTheGemStaysUntilAKillEarnsAPoint) {
+    Configure("/game_data/settings/kills_to_get_prestige_point", "1");
+    save.prestigeAmount = 4.0;
+    save.prestigeTotal = 4.0;
+    save.gemsAmount = 3.0;
+    Start(save);
+    Open("Points/Claim");
+    EXPECT_FALSE(IsEnabled("PrestigeClaimDialog/Panel/Claim"));
+    Tap(CentreOf("PrestigeClaimDialog/Panel/Claim"));
+    Wait(DialogTime);
+    EXPECT_EQ(Saved().gemsAmount, 3.0);
+    EXPECT_EQ(Saved().prestigeTotal, 4.0);
+    ASSERT_TRUE(IsVisible("PrestigeClaimDialog"));
+    Open("PrestigeClaimDialog/Panel/Close");
+
+    for (int tap = 0; tap < 100 && Saved().prestigeAmountToClaim == 0.0; ++tap) {
+        Tap(Vec2{380.0F, 700.0F});
+        Step(3);
+    }
+    Open("Points/Claim");
+    Open("PrestigeClaimDialog/Panel/Claim");
+    EXPECT_EQ(Saved().gemsAmount, 2.0);
+    EXPECT_EQ(TextOf("Points/Claim/Face/Owned"), "5");
+}
+
 TEST_F(PrestigeTest, TheLeaderboardNeedsASignIn) {
     outside.signInFails = true;
     Start(save);
