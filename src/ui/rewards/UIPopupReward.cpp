@@ -35,7 +35,8 @@ void UIPopupReward::Setup(const RewardData& rewardData) {
     _customizeItem.reset();
     textDescription->SetText(Translate(IsGems(rewardData) ? "rewardpopup.gems" : "rewardpopup.coins"));
     const std::string sum = NumberHelper::ReturnFormattedNumber(rewardData.amount);
-    const std::string hours = NumberHelper::ReturnFormattedNumber(rewardData.amount / SecondsPerHour) + " H";
+    const std::string hours =
+        Translate("rewardpopup.hours", NumberHelper::ReturnFormattedNumber(rewardData.amount / SecondsPerHour));
     if (IsCoins(rewardData)) {
         Saved().unclaimedSoftAmount += rewardData.amount;
         Fill(IconAt(CoinsIcon), sum, "rewardpopup.button.claim");
