@@ -204,9 +204,15 @@ TEST_F(BuiltInConfig, EveryOfferCanBeShownAndEveryPackHasAPrice) {
 
     EXPECT_THAT(Distinct(game.inapps, [](const auto& entry) { return entry.second.category; }), SizeIs(5));
     const auto prices = nlohmann::json::parse(ReadAsset("store.json"));
+    // The local store names them as the shop does, in the device's language.
     for (const auto& [productId, pack] : game.inapps) {
         ASSERT_TRUE(prices.contains(productId)) << productId;
-        EXPECT_EQ(prices[productId].at("title"), game.translations.at("en").at(pack.title));
+        const auto& titles = prices[productId].at("title");
+        EXPECT_EQ(titles.size(), game.settings.languages.size()) << productId;
+        for (const Language& language : game.settings.languages) {
+            EXPECT_EQ(titles.value(language.key.substr(0, 2), ""), game.translations.at(language.key).at(pack.title))
+                << productId << " " << language.key;
+        }
     }
     EXPECT_TRUE(Distinct(game.leaderboard, &Leaderboard::id).contains("prestige_points"));
 }

@@ -73,8 +73,7 @@ private:
     // In Russian, a caption that never went through the translation also gives itself away by its alphabet.
     [[nodiscard]] static bool IsUntranslated(const std::string& text) {
         static const std::regex keyOrPlaceholder(R"([a-z]{2}\.[a-z]{2}|[_{}<])");
-        static const std::regex sameEverywhere(
-            R"(Scrapline|USD|You have|Ads to unlock|\b(x|H|yes|no)\b|[0-9]E\+|x[0-9])");
+        static const std::regex sameEverywhere(R"(Scrapline|USD|\bx\b|[0-9]E\+|x[0-9])");
         static const std::regex latin("[A-Za-z]");
         return std::regex_search(text, keyOrPlaceholder) ||
                (GetParam() == "ru-RU" && std::regex_search(std::regex_replace(text, sameEverywhere, ""), latin));

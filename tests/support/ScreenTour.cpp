@@ -24,6 +24,7 @@
 #include "platform/widgets/Toggle.h"
 #include "progression/clothing/CustomizeManager.h"
 #include "progression/clothing/UIPopupCustomize.h"
+#include "progression/clothing/UIPopupCustomizeInfo.h"
 #include "progression/forge/UIPopupForge.h"
 #include "progression/prestige/UIButtonPrestige.h"
 #include "progression/prestige/UIPopupPrestigeClaim.h"
@@ -398,6 +399,8 @@ void ScreenTour::TourItems() {
         CustomizeManager::Instance->EquippedItems()[item.category] = item.id;
         reward.Setup(item);
         StopAndDismiss(fmt::format("item-{}", NameOf(item.id)), reward);
+        Dialogs().customizeInfoPopup->Setup(item);
+        StopAndDismiss(fmt::format("item-info-{}", NameOf(item.id)), *Dialogs().customizeInfoPopup);
     }
     UIPopupCustomize& wardrobe = *Dialogs().customizePopup;
     wardrobe.Show();

@@ -34,6 +34,7 @@ struct Host::Parts {
           journal(files.DataFolder(), device),
           screens(queue, device.Language()),
           web(options.online ? std::make_unique<CurlHttp>() : nullptr),
+          store(queue, files, screens, device.Language()),
           local{files,     web ? static_cast<Http&>(*web) : offline,
                 device,    referrer,
                 games,     notifications,
@@ -63,7 +64,7 @@ struct Host::Parts {
     LocalGames games{queue, files, screens};
     LocalNotifications notifications{files};
     LocalAds ads{queue, screens};
-    LocalStore store{queue, files, screens};
+    LocalStore store;
     LocalAnalytics analytics{journal};
     LocalAttribution attribution{journal};
     Services local;

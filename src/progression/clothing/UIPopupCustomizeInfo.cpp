@@ -1,6 +1,7 @@
 #include "progression/clothing/UIPopupCustomizeInfo.h"
 
 #include "core/utility/IconManager.h"
+#include "data/Shortcuts.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Label.h"
@@ -13,8 +14,8 @@ void UIPopupCustomizeInfo::Setup(const CustomizeItem& item) {
     const bool worn = CustomizeManager::Instance->WornIn(item.category) == item.id;
     unequipButton->SetActive(worn);
     equipButton->SetActive(!worn);
-    title->SetText(item.title);
-    description->SetText(item.description);
+    title->SetText(Translate(item.title));
+    description->SetText(Translate(item.description, item.bonusAmount));
     icon->sprite = IconManager::Instance->GetIcon(IconPrefix + item.icon);
     Show();
 }

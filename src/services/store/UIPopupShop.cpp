@@ -82,7 +82,7 @@ void UIPopupShop::UpdateConversion() {
     conversion->SetActive(true);
     conversionButton->SetInteractable(WalletManager::Instance->HasPrestige(price));
     conversionPrestigeNeededText->SetText(Format("x{0}", price));
-    conversionText->SetText(Format("You have {0} <sprite name=prestige>", Saved().prestigeAmount));
+    conversionText->SetText(Translate("shop.conversion_have", Saved().prestigeAmount));
 }
 
 }  // namespace scrapline

@@ -6,7 +6,6 @@
 #include "gameplay/GameManager.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/text/Format.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "services/ads/AdsManager.h"
@@ -60,8 +59,8 @@ void UIPopupPurchaseCompanion::UpdateData() {
     adIcon->SetActive(canPay);
     buyButton->SetInteractable(canPay);
     const CompanionSaveData* record = FindRecord(companionType);
-    buttonText->SetText(Format("{0}/{1} Ads to unlock", record != nullptr ? record->watchedAds : 0,
-                               Settings().watchAdsForCompanionUnlock));
+    buttonText->SetText(Translate("drone.ads_to_unlock", record != nullptr ? record->watchedAds : 0,
+                                  Settings().watchAdsForCompanionUnlock));
 }
 
 void UIPopupPurchaseCompanion::OnAdLoaded(AdType /*adType*/) {

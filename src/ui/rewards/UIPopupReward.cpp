@@ -110,7 +110,8 @@ void UIPopupReward::Present(const RewardData& rewardData) {
     _customizeItem.reset();
     const SaveData& save = Saved();
     textDescription->SetText(Translate(IsGems(rewardData) ? "rewardpopup.gems" : "rewardpopup.coins"));
-    const std::string hours = NumberHelper::ReturnFormattedNumber(rewardData.amount / SecondsPerHour) + " H";
+    const std::string hours =
+        Translate("rewardpopup.hours", NumberHelper::ReturnFormattedNumber(rewardData.amount / SecondsPerHour));
     if (IsCoins(rewardData)) {
         Fill(IconAt(CoinsIcon), NumberHelper::ReturnFormattedNumber(save.unclaimedSoftAmount),
              "rewardpopup.button.claim");

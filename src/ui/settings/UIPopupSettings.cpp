@@ -113,7 +113,8 @@ void UIPopupSettings::OnSoftResetClick() {
 void UIPopupSettings::OnHardResetClick() {
     PopupManager::Instance->confirmationDialogPopup->Setup(
         Translate("hard_reset_confirmation.title"), Translate("hard_reset_confirmation.description"),
-        Call(*this, &UIPopupSettings::ExecuteHardReset), {}, "yes", "no");
+        Call(*this, &UIPopupSettings::ExecuteHardReset), {}, Translate("hard_reset_confirmation.button_yes"),
+        Translate("hard_reset_confirmation.button_no"));
 }
 
 void UIPopupSettings::ExecuteSoftReset() {

@@ -25,12 +25,14 @@ using testing::IsEmpty;
 
 struct ScriptedScreens final : SystemScreens {
     void ShowAd(Answer watched) override { answer = std::move(watched); }
-    void ShowPurchase(const std::string& /*title*/, const std::string& /*price*/, Answer bought) override {
+    void ShowPurchase(const std::string& title, const std::string& /*price*/, Answer bought) override {
+        shownTitle = title;
         answer = std::move(bought);
     }
     void ShowLeaderboard(std::optional<std::int64_t> bestScore) override { shownScore = bestScore; }
 
     Answer answer;
+    std::string shownTitle;
     std::optional<std::int64_t> shownScore;
 };
 
@@ -45,16 +47,18 @@ struct StillDevice final : Device {
 class LocalServicesTest : public testing::Test {
 protected:
     // Opens the store as a fresh start of the app would, and notes what it reports.
-    void OpenStore() {
+    void OpenStore(std::string_view language = "en") {
         folder.Write("store.json", R"({"small": {"price": "0.99", "currency": "USD"},
-                                       "big": {"price": "4.90", "currency": "USD"}})");
-        store.emplace(queue, files, screens);
+                                       "big": {"price": "4.90", "currency": "USD", "title": "Big"},
+                                       "huge": {"price": "9.90", "currency": "USD",
+                                                "title": {"en": "Huge", "de": "Riesig"}}})");
+        store.emplace(queue, files, screens, language);
         subscription = store->Subscribe({
             .purchasePending = [this](const PendingOrder& order) { orders.push_back(order); },
             .purchaseFailed = [this](const std::string& reason, const std::string&) { heard.push_back(reason); },
         });
         orders.clear();
-        store->FetchProducts({{"small"}, {"unlisted"}, {"big"}});
+        store->FetchProducts({{"small"}, {"unlisted"}, {"big"}, {"huge"}});
         store->FetchPurchases();
         queue.Run();
     }
@@ -97,6 +101,16 @@ TEST_F(LocalServicesTest, AnOrderComesBackUntilItIsConfirmed) {
 
     OpenStore();
     EXPECT_THAT(orders, IsEmpty());
+}
+
+TEST_F(LocalServicesTest, TheSheetNamesAProductInTheDevicesLanguageOrElseInEnglish) {
+    for (const auto& [language, huge] : {std::pair{"de", "Riesig"}, {"ru", "Huge"}}) {
+        OpenStore(language);
+        for (const auto& [product, title] : {std::pair{"huge", huge}, {"big", "Big"}, {"small", "small"}}) {
+            Buy(product, false);
+            EXPECT_EQ(screens.shownTitle, title) << language;
+        }
+    }
 }
 
 TEST_F(LocalServicesTest, ADamagedOrderBookDoesNotCloseTheStore) {

@@ -22,6 +22,20 @@ Product MakeProduct(const std::string& id, const Json& entry) {
             .localizedPrice = amount};
 }
 
+// A title is one text, or one for each language with English standing in for the others. Without one, the id does.
+std::string TitleOf(const Json& entry, const std::string& language, const std::string& productId) {
+    const auto textAt = [](const Json& object, const std::string& key) -> const Json* {
+        const auto found = object.find(key);
+        return found != object.end() && found->is_string() ? &*found : nullptr;
+    };
+    const Json* title = textAt(entry, "title");
+    if (const auto titles = entry.find("title"); titles != entry.end() && titles->is_object()) {
+        title = textAt(*titles, language);
+        title = title != nullptr ? title : textAt(*titles, "en");
+    }
+    return title != nullptr ? title->get<std::string>() : productId;
+}
+
 // The orders that are not confirmed yet, by transaction id.
 Json& PendingIn(Json& book) {
     Json& pending = book["pending"];
@@ -39,8 +53,8 @@ std::string TakeTransactionId(Json& book) {
 
 }  // namespace
 
-LocalStore::LocalStore(CallbackQueue& queue, Files& files, SystemScreens& screens)
-    : _queue(queue), _files(files), _screens(screens), _orders(files, "orders.json") {}
+LocalStore::LocalStore(CallbackQueue& queue, Files& files, SystemScreens& screens, std::string_view language)
+    : _queue(queue), _files(files), _screens(screens), _language(language), _orders(files, "orders.json") {}
 
 ServiceSubscription LocalStore::Subscribe(StoreCallbacks callbacks) {
     return _subscribers.Add(std::move(callbacks));
@@ -59,7 +73,7 @@ void LocalStore::FetchProducts(const std::vector<ProductDefinition>& products) {
             for (const ProductDefinition& product : products) {
                 if (const auto entry = listing.find(product.id); entry != listing.end()) {
                     _products[product.id] = MakeProduct(product.id, *entry);
-                    _titles[product.id] = entry->value("title", product.id);
+                    _titles[product.id] = TitleOf(*entry, _language, product.id);
                 }
             }
         } catch (const std::exception& error) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <string_view>
 
 #include "platform/desktop/local/LocalJson.h"
 #include "platform/services/StoreService.h"
@@ -10,11 +12,11 @@ namespace scrapline {
 class CallbackQueue;
 class SystemScreens;
 
-// A store that charges nothing. It sells what the resource "store" lists. An order is kept in orders.json from the
-// moment the player buys until the game confirms it.
+// A store that charges nothing. It sells what the resource "store" lists, under the title for the device's language
+// or else the English one. An order is kept in orders.json from the moment the player buys until the game confirms it.
 class LocalStore final : public StoreService {
 public:
-    LocalStore(CallbackQueue& queue, Files& files, SystemScreens& screens);
+    LocalStore(CallbackQueue& queue, Files& files, SystemScreens& screens, std::string_view language);
 
     [[nodiscard]] ServiceSubscription Subscribe(StoreCallbacks callbacks) override;
 
@@ -33,6 +35,7 @@ private:
     CallbackQueue& _queue;
     Files& _files;
     SystemScreens& _screens;
+    std::string _language;
     JsonFile _orders;
     Subscribers<StoreCallbacks> _subscribers;
     std::map<std::string, Product> _products;
