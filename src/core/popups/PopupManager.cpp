@@ -11,6 +11,7 @@
 #include "progression/quests/UIPopupQuestReward.h"
 #include "progression/quests/UIPopupTasks.h"
 #include "progression/upgrades/UIPopupUpgrade.h"
+#include "services/multipliers/UIPopupMultipliers.h"
 #include "services/store/UIPopupShop.h"
 #include "ui/health/UIPopupGameOver.h"
 #include "ui/health/UIPopupGameOverIntro.h"
@@ -63,7 +64,8 @@ void PopupManager::Awake() {
                   prestigeClaimPopup.Get(),
                   prestigeSelectionPopup.Get(),
                   purchaseCompanionPopup.Get(),
-                  tasksPopup.Get()};
+                  tasksPopup.Get(),
+                  multipliersPopup.Get()};
 }
 
 }  // namespace scrapline

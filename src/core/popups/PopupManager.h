@@ -15,6 +15,7 @@ class UIPopupForge;
 class UIPopupGameOver;
 class UIPopupGameOverIntro;
 class UIPopupMap;
+class UIPopupMultipliers;
 class UIPopupPrestigeClaim;
 class UIPopupPrestigeSelection;
 class UIPopupPurchaseCompanion;
@@ -61,6 +62,8 @@ public:
     Required<UIPopupPrestigeClaim> prestigeClaimPopup{this, "prestigeClaimPopup"};
     Required<UIPopupPrestigeSelection> prestigeSelectionPopup{this, "prestigeSelectionPopup"};
     Required<UIPopupPurchaseCompanion> purchaseCompanionPopup{this, "purchaseCompanionPopup"};
+    // Nobody opens it by name, but it covers the fight as the others do.
+    Required<UIPopupMultipliers> multipliersPopup{this, "multipliersPopup"};
 
 private:
     void Awake() override;

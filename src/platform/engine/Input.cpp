@@ -7,7 +7,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
 #include "platform/engine/Guard.h"
-#include "platform/engine/Veil.h"
 
 namespace scrapline {
 namespace {
@@ -33,10 +32,6 @@ Input::Hit Topmost(const SceneObject& object, const DrawState& parentState, Vec2
 
 bool TakesPress(const Input::Hit& hit) {
     return hit.target != nullptr && !hit.locked && hit.target->IsInteractable();
-}
-
-bool IsOnInterface(const Input::Hit& hit) {
-    return hit.target != nullptr && hit.target->Object().Find<Veil>() == nullptr;
 }
 
 template <class Method, class... Args>
@@ -152,9 +147,9 @@ void Input::Begin(int pointer, Vec2 position) {
     const Hit hit = HitTest(position);
     if (pointer == Mouse) {
         _mouseWentDown = true;
-        _mouseOverUI = IsOnInterface(hit);
+        _mouseOverUI = hit.target != nullptr;
     } else {
-        _touches.push_back({pointer, true, IsOnInterface(hit)});
+        _touches.push_back({pointer, true, hit.target != nullptr});
     }
     const Contact contact{pointer, position, position, TakesPress(hit) ? hit.target : nullptr, ScrollerOf(hit)};
     _contacts.push_back(contact);

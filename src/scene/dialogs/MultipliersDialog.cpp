@@ -1,7 +1,7 @@
 #include "scene/dialogs/MultipliersDialog.h"
 
+#include "core/popups/PopupManager.h"
 #include "gameplay/GameManager.h"
-#include "platform/engine/Veil.h"
 #include "scene/GameScene.h"
 #include "scene/hud/HudParts.h"
 #include "scene/kit/Basics.h"
@@ -48,16 +48,12 @@ UIMultiplierCell& BuildRow(SceneObject& row) {
 
 }  // namespace
 
-// The fight goes on behind it, so it leaves the health bar in view and the ground open to taps.
 void BuildMultipliersDialog(GameScene& scene, HudParts& hud) {
-    const auto dialog = AddDialog<UIPopupMultipliers>(scene.dialogs, "MultipliersDialog",
-                                                      {.size = {688.0F, 830.0F},
-                                                       .at = {0.0F, -70.0F},
-                                                       .tone = Tone::Pink,
-                                                       .title = "multiplier.title",
-                                                       .shade = 0.4F});
-    dialog.root.Add<Veil>();
+    const auto dialog = AddDialog<UIPopupMultipliers>(
+        scene.dialogs, "MultipliersDialog",
+        {.size = {688.0F, 830.0F}, .tone = Tone::Pink, .title = "multiplier.title", .shade = 0.5F});
     UIPopupMultipliers& popup = dialog.popup;
+    scene.popups.multipliersPopup = popup;
     popup.container = AddScrollList(dialog.panel, "Rows", FromTop({0.0F, 432.0F}, {656.0F, 744.0F})).content;
     popup.cellTemplate = {"Row", BuildRow};
     popup.multiplierData = {

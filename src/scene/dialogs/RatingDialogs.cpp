@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/popups/PopupManager.h"
-#include "platform/engine/Veil.h"
 #include "platform/widgets/TextField.h"
 #include "scene/GameScene.h"
 #include "scene/kit/ArriveLate.h"
@@ -81,12 +80,9 @@ TextField& AddMessageBox(SceneObject& panel, const Place& place) {
     return field;
 }
 
-// The fight goes on behind it, so it leaves the health bar in view and the ground open to taps.
 void BuildFeedback(GameScene& scene) {
-    const auto dialog = AddDialog<UIPopupFeedback>(
-        scene.dialogs, "FeedbackDialog",
-        {.size = {640.0F, 700.0F}, .at = {0.0F, -130.0F}, .title = "feedback.title", .shade = 0.4F});
-    dialog.root.Add<Veil>();
+    const auto dialog = AddDialog<UIPopupFeedback>(scene.dialogs, "FeedbackDialog",
+                                                   {.size = {640.0F, 700.0F}, .title = "feedback.title"});
     UIPopupFeedback& popup = dialog.popup;
     SceneObject& panel = dialog.panel;
 

@@ -20,7 +20,7 @@ struct MultiplierTypeData {
     Color glow;
 };
 
-// Sells time warps and the coin and damage multipliers for skipits. The fight goes on behind it.
+// Sells time warps and the coin and damage multipliers for skipits.
 class UIPopupMultipliers : public UIPopup {
 public:
     Required<SceneObject> container{this, "container"};

@@ -15,7 +15,7 @@ void UIPopupEnjoyingGame::OnYesClick() {
 
 void UIPopupEnjoyingGame::OnNoClick() {
     Saved().rateLikeGame = SaidNo;
-    PopupManager::Instance->feedbackPopup->SetActive(true);
+    PopupManager::Instance->feedbackPopup->Show();
     Hide();
 }
 

@@ -10,7 +10,7 @@ class Button;
 class TextField;
 struct HttpRequest;
 
-// A form whose text goes to the backend, once. It is put up without `Show`, so the fight goes on behind it.
+// A form whose text goes to the backend, once; it vanishes when the post is done.
 class UIPopupFeedback : public UIPopup {
 public:
     void OnSendClick();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/popups/PopupManager.h"
 #include "data/Config.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
@@ -68,12 +69,13 @@ TEST_F(RatingTest, AYesIsAskedAgainUntilThePlayerRates) {
 
 TEST_F(RatingTest, ANoLeadsToFeedbackAndIsNeverAskedAgain) {
     OpenFeedbackForm();
-    EXPECT_TRUE(GameManager::Instance->AllowAttack());
+    EXPECT_FALSE(GameManager::Instance->AllowAttack());
     Type("More <b>guns</b> & 100% ü");
     Step(2);
     EXPECT_TRUE(Shows("<b>guns</b>"));
     Press("FeedbackDialog/Panel/Send");
     ASSERT_TRUE(WaitUntil([] { return !IsVisible("FeedbackDialog"); }));
+    EXPECT_FALSE(PopupManager::Instance->PopupIsOpen());
 
     const auto posts = server.Requests("/operations.php");
     ASSERT_EQ(posts.size(), 1U);
@@ -98,6 +100,7 @@ TEST_F(RatingTest, AnUnansweredPostIsSentOnceAndTheFormCanBeClosed) {
     Press("FeedbackDialog/Panel/Close");
     Wait(0.3);
     EXPECT_FALSE(IsVisible("FeedbackDialog"));
+    EXPECT_TRUE(GameManager::Instance->AllowAttack());
 }
 
 }  // namespace

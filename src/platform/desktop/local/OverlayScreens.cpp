@@ -161,8 +161,9 @@ void OverlayScreens::ShowPurchase(const std::string& title, const std::string& p
 }
 
 void OverlayScreens::ShowLeaderboard(std::optional<std::int64_t> bestScore) {
-    const Answer nobodyAsks = [](bool) {};
-    Open("SystemLeaderboard", Shade, nobodyAsks, [&](SceneObject& root, SystemScreen& screen) {
+    Engine::Current().Pause(PauseReason::Covered);
+    const Answer resume = AfterTheFrame([](bool) { Engine::Current().Resume(PauseReason::Covered); });
+    Open("SystemLeaderboard", Shade, resume, [&](SceneObject& root, SystemScreen& screen) {
         SceneObject& sheet = AddSheet(root, _texts.leaderboardTitle);
         AddLine(sheet, "note", -100.0F, _texts.bestScore, 28.0F, FaintInk);
         AddLine(sheet, "score", 0.0F, bestScore ? FormatValue(*bestScore, "N0") : _texts.noScore, 52.0F);
