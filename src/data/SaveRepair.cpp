@@ -84,6 +84,9 @@ void RepairNumbers(SaveData& save) {
     MakeFinite(save.forgingSuccessBooster, fresh.forgingSuccessBooster);
     MakeMembersFinite(save);
     save.level = std::max(save.level, 0);
+    // What a reward dialog still owes is never below nothing, or it would be taken off the next reward.
+    save.unclaimedSoftAmount = std::max(save.unclaimedSoftAmount, 0.0);
+    save.unclaimedGemsAmount = std::max(save.unclaimedGemsAmount, 0.0);
 
     // A stat that has lost its value starts over, like one whose record is missing.
     std::erase_if(save.upgradeSaveData, [](const UpgradeSaveData& record) { return std::isnan(record.value); });

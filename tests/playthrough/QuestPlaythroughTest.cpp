@@ -117,5 +117,28 @@ TEST_F(QuestPlaythroughTest, GemsOnScreenWhenTheGameEndsAreShownAgainAndPaidOnce
     EXPECT_EQ(Saved().gemsAmount, 2.0);
 }
 
+// A booking below nothing, as a hand-edited file may hold, takes nothing off the next reward.
+TEST_F(QuestPlaythroughTest, ANegativeBookingInTheFileTakesNothingOffTheCratesGems) {
+    PatchConfig(R"({"game_data": {"settings": {"task_claim_money_reward_chance": 100,
+        "task_claim_gems_reward_chance": 100, "task_claim_coins_reward_chance": 0,
+        "task_claim_gems_reward_amount": 2}}})");
+    SaveData save = TutorialDone();
+    save.questsEnabled = true;
+    save.questsSaveData = {{.questId = 1, .finished = true}};
+    save.unclaimedGemsAmount = -5.0;
+    save.unclaimedSoftAmount = -7.0;
+    Start(save);
+    Press("BottomBar/Tasks");
+    Press("Task1/Claim");
+    for (int tap = 0; tap < 3; ++tap) {
+        Press("RewardBoxDialog/Panel/Box");
+    }
+    ASSERT_TRUE(WaitUntil([] { return CanPress("RewardDialog/Panel/Claim"); }));
+    EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), "2");
+    Press("RewardDialog/Panel/Claim");
+    EXPECT_EQ(Saved().gemsAmount, 2.0);
+    EXPECT_EQ(Saved().unclaimedSoftAmount, 0.0);
+}
+
 }  // namespace
 }  // namespace scrapline
