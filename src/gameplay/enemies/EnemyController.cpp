@@ -235,7 +235,7 @@ void EnemyController::UpdateEnemyInfo() {
     StartRoutine(DelayEnemyInfo());
 }
 
-// Only the enemy in front speaks to the panel. Until its first blow, Setup shows its full health alone.
+// Only the enemy in front speaks to the panel, and it shows its health as it stands and in full from the start.
 Routine EnemyController::DelayEnemyInfo() {
     co_await NextFrame{};
     const EnemyManager& enemies = *EnemyManager::Instance;
@@ -245,9 +245,7 @@ Routine EnemyController::DelayEnemyInfo() {
     }
     if (front == this) {
         enemies.enemyInfo->Setup(*enemyData, _level);
-        if (_health < MaxHealth()) {
-            enemies.enemyInfo->UpdateHPData(_health, MaxHealth());
-        }
+        enemies.enemyInfo->UpdateHPData(_health, MaxHealth());
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(EnemyControllerTest, AnEnemyConfiguredWithoutHealthFallsToTheFirstBlow) {
 TEST_F(EnemyControllerTest, TenTapsInASecondLandTenBlowsWhoseNumbersKeepApart) {
     PatchLevels(R"({"hp": 2000})");
     StartFight();
-    EXPECT_EQ(TextOf("EnemyPanel/Health"), "2 000");
+    EXPECT_EQ(TextOf("EnemyPanel/Health"), "2 000/2 000");
     Shoot(10);
     EXPECT_EQ(TextOf("EnemyPanel/Health"), "1 900/2 000");
     EXPECT_EQ(TextOf("HitNumber"), "-10");

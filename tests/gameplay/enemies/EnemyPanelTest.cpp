@@ -20,6 +20,8 @@ protected:
 TEST_F(EnemyPanelTest, ItShowsTheEnemyInFrontFromTheMomentItStepsUp) {
     Start(save);
     ASSERT_TRUE(WaitUntil([] { return WaveSize() == 1; }));
+    Step(2);
+    EXPECT_EQ(TextOf(Health), "25/25") << "the first of the wave";
     const Handle<EnemyController> first = Target();
     Shoot();
     ASSERT_TRUE(WaitUntil([&] { return first->Health() < 25.0; }, 0.2));
