@@ -67,4 +67,8 @@ std::string Config::GetFeedbackURL(std::string_view userId) {
     return fmt::format("{}{}?operation=feedback&{}", backend_url, endpoint_operations, Identity(userId));
 }
 
+bool Config::HasAnyLink() {
+    return !photo_profile_url.empty() || !social_page_url.empty() || !chat_invite_url.empty();
+}
+
 }  // namespace scrapline

@@ -49,7 +49,8 @@ public:
     static const AdUnits ios_ad_units;
     static const AdUnits ios_test_ad_units;
 
-    // A link without a target is not shown.
+    // A link without a target is not shown, and without any the settings have no row of links.
+    [[nodiscard]] static bool HasAnyLink();
     static std::string photo_profile_url;
     static std::string social_page_url;
     static std::string chat_invite_url;

@@ -137,7 +137,7 @@ void AddLinks(Rows& rows, UIPopupSettings& popup) {
     }};
     const auto count =
         static_cast<float>(std::ranges::count_if(links, [](const Link& link) { return !link.target.empty(); }));
-    SceneObject& row = rows.Add("Links", count > 0.0F ? 88.0F : 0.0F);
+    SceneObject& row = rows.Add("Links", Config::HasAnyLink() ? 88.0F : 0.0F);
     SceneObject& buttons = AddLayout(row, "Buttons", Inside(row), {.flow = Layout::Flow::Row, .spacing = Gap});
     for (const Link& link : links) {
         if (!link.target.empty()) {
@@ -147,7 +147,7 @@ void AddLinks(Rows& rows, UIPopupSettings& popup) {
         }
     }
     popup.communityNotificationObject = AddBadge(row);
-    row.SetActive(count > 0.0F);
+    row.SetActive(Config::HasAnyLink());
 }
 
 void AddFooter(Rows& rows, UIPopupSettings& popup) {

@@ -59,9 +59,7 @@ void UIPopupSettings::UpdateValues() {
 }
 
 bool UIPopupSettings::IsCommunityNoticeDue(const SaveData& save) {
-    const bool linked =
-        !Config::photo_profile_url.empty() || !Config::social_page_url.empty() || !Config::chat_invite_url.empty();
-    return linked && save.level > Settings().questsFeatureUnlock;
+    return Config::HasAnyLink() && save.level > Settings().questsFeatureUnlock;
 }
 
 void UIPopupSettings::PopulateLanguageListOptions() {
