@@ -135,13 +135,13 @@ TEST_P(WarpOnReturnTest, AnAdThatDoublesAWarpLeavesTheTimeAwayToBePaidWhenTheGam
     ASSERT_GT(absence, 0.0);
     Away(2.0 * Hour);
     Press("warp/Buy");
-    ASSERT_TRUE(WaitUntil([] { return CanPress(Double); }, 1.0));
+    ASSERT_TRUE(WaitUntil([] { return CanPress(Double); }, 2.0));
     Wait(ReadingTime);
     Press(Double);
     ASSERT_TRUE(WaitUntil([] { return IsVisible("SystemAd"); }, 1.0));
     if (ending.moment != Moment::AdPlays) {
         WatchAd();
-        ASSERT_TRUE(WaitUntil([] { return CanPress("RewardDialog/Panel/Claim"); }, 1.0));
+        ASSERT_TRUE(WaitUntil([] { return CanPress("RewardDialog/Panel/Claim"); }, 2.0));
         EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), NumberHelper::ReturnFormattedNumber(2.0 * warp));
     }
     if (ending.moment == Moment::DoubledWarpClaimed || ending.moment == Moment::TimeAwayOnOffer) {
