@@ -106,11 +106,15 @@ void DataManager::Save() {
     if (_doNotSave || TutorialForbidsSaving()) {
         return;
     }
-    if (!IsAbsenceUnpaid()) {
-        data.lastSave = Time::Now();
-    }
+    MarkPresent();
     if (_saveGameFile.Write(WithOpenOfferBooked(data))) {
         unsavedOrders.ConfirmAll();
+    }
+}
+
+void DataManager::MarkPresent() {
+    if (!IsAbsenceUnpaid()) {
+        data.lastSave = Time::Now();
     }
 }
 
@@ -355,7 +359,8 @@ void DataManager::SetupNotifications() {
     }
 }
 
-// The time away is measured from `lastSave`, so a save that moved it before the reward is offered would swallow it.
+// The time away is measured from `lastSave`, so a save or an ad that moved it before the reward is offered would
+// swallow it.
 bool DataManager::IsAbsenceUnpaid() const {
     return !_playBegun || _away || (GameManager::Instance && GameManager::Instance->IsIdleRewardDue());
 }

@@ -36,6 +36,9 @@ public:
 
     // Writes nothing while the tutorial runs, but for its step 2.
     void Save();
+    // Dates `lastSave` now, unless an absence is still to be paid: its time is measured from there, and only its own
+    // welcome back moves it.
+    void MarkPresent();
     // Saves once the data is loaded.
     void SaveLevel(bool save);
     void FixDataAfterLoad();

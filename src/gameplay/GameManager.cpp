@@ -203,19 +203,23 @@ Routine GameManager::AskForRating() {
     }
 }
 
-void GameManager::ShowNextReward(RewardType /*currentRewardType*/) {
+void GameManager::ShowNextReward() {
     if (!_nextReward) {
         _nextReward = StartRoutine(WaitForRewardPopup());
     }
 }
 
 Routine GameManager::WaitForRewardPopup() {
-    UIPopupReward& dialog = *PopupManager::Instance->rewardPopup;
-    do {
-        while (dialog.IsActive()) {
-            co_await PopupPoll;
-        }
-    } while (dialog.ShowBooked());
+    while (ShowBookedInTurn()) {
+        co_await PopupPoll;
+    }
+}
+
+// One reward dialog at a time: what is booked comes once neither the reward dialog nor the welcome back is on show.
+// Says whether either is on show.
+bool GameManager::ShowBookedInTurn() {
+    const PopupManager& popups = *PopupManager::Instance;
+    return popups.welcomeBackPopup->IsActive() || popups.rewardPopup->IsActive() || popups.rewardPopup->ShowBooked();
 }
 
 void GameManager::StartRageTimerIncrease() {
@@ -293,18 +297,18 @@ void GameManager::DelayIdleReward() {
 }
 
 // The absence is measured at once, before a save can move `lastSave`; the wait lets the first wave arrive. What the
-// last run showed and did not pay comes first. The dialog then waits for its turn behind another reward, such as a
-// time warp bought in that second, and meanwhile the absence stays unpaid.
+// last run showed and did not pay comes first, every booking in its own dialog and claimed before the next. The
+// welcome back then waits for its turn behind them and behind any other reward, such as a time warp bought in that
+// second, and meanwhile the absence stays unpaid.
 Routine GameManager::OfferIdleReward() {
     const double seconds = std::min<double>(Time::Now().SecondsSince(Saved().lastSave), GetIdleTimeLimit());
     _longAbsence = seconds > ShortestPaidAbsence;
     co_await OneSecond;
-    PopupManager& popups = *PopupManager::Instance;
-    popups.rewardPopup->ShowBooked();
+    PopupManager::Instance->rewardPopup->ShowBooked();
     if (!_longAbsence) {
         co_return;
     }
-    while (popups.rewardPopup->IsActive() || popups.welcomeBackPopup->IsActive()) {
+    while (ShowBookedInTurn()) {
         co_await PopupPoll;
     }
     const double reward = CalculateIdleReward(ToInt(seconds), false);

@@ -20,7 +20,6 @@ class UIPlayerInfo;
 class UIPrestigeHud;
 class UISideButtons;
 class UITopHud;
-enum class RewardType;
 
 struct EnvironmentModel {
     Handle<SceneObject> background;
@@ -56,7 +55,7 @@ public:
     void CheckChainsaw();
     void StartRageTimerIncrease();
     // Once the reward dialog has closed, shows what is still booked.
-    void ShowNextReward(RewardType currentRewardType);
+    void ShowNextReward();
     // Every level is fought in the same town.
     void SwitchEnvironment(EnvironmentType /*type*/) {}
 
@@ -98,6 +97,7 @@ private:
     void OnDataLoaded();
     static void CheckMultiplieBuyCooldowns();
     [[nodiscard]] bool MayOfferChainsaw() const;
+    static bool ShowBookedInTurn();
 
     Routine CountDownMultipliers();
     Routine GainRage();

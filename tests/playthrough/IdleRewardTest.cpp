@@ -98,6 +98,23 @@ TEST_F(IdleRewardTest, CoinsThatAreOnOfferAtTheQuitAreShownAtTheNextStartAndPaid
     EXPECT_EQ(SavedOnDisk().unclaimedSoftAmount, 0.0);
 }
 
+// Gems first, then coins, then the time away: each in a dialog of its own, and each paid once.
+TEST_F(IdleRewardTest, WhatTheLastRunLeftIsShownAndClaimedBeforeTheTimeAwayOneDialogAtATime) {
+    save.unclaimedGemsAmount = 2.0;
+    save.unclaimedSoftAmount = 30.0;
+    save.lastSave = device.Now().AddSeconds(-Hour);
+    Start(save);
+    std::vector<std::string> offers;
+    double coins = 0.0;
+    for (Claimed claimed = ClaimNextReward(); !claimed.offer.empty(); claimed = ClaimNextReward()) {
+        offers.push_back(claimed.offer);
+        coins += claimed.coins;
+    }
+    EXPECT_EQ(offers, (std::vector<std::string>{"2", "30", "welcome back", "4 800"}));
+    EXPECT_EQ(Saved().gemsAmount, 2.0);
+    EXPECT_EQ(coins, 4830.0);
+}
+
 // The game is paused while the ad covers it, and the return from the ad is no return from an absence.
 TEST_F(IdleRewardTest, AnHourInAnAdIsNoTimeAway) {
     save.adsEnabled = true;

@@ -3,17 +3,37 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/popups/PopupManager.h"
 #include "data/Config.h"
 #include "data/SaveCodec.h"
+#include "data/Shortcuts.h"
 #include "platform/desktop/files/Folders.h"
 #include "platform/desktop/local/LocalJson.h"
 #include "platform/services/Services.h"
 #include "support/Players.h"
+#include "ui/rewards/UIPopupWelcomeBack.h"
 
 namespace scrapline {
 namespace {
 
 constexpr std::int64_t StartUnixSeconds = 1'772'366'400;
+constexpr char WelcomeBackClaim[] = "WelcomeBackDialog/Panel/Choices/Claim";
+constexpr char RewardClaim[] = "RewardDialog/Panel/Claim";
+// A dialog that comes by itself is fully open in a fifth of a second, and takes a tap half a second after that.
+constexpr double ReadingTime = 0.8;
+
+// What is on offer, or empty. The welcome back's coins stop being on offer once it is claimed and closing.
+std::string RewardOnOffer() {
+    const bool welcomeBack = PopupManager::Instance->welcomeBackPopup->UnclaimedReward() > 0.0;
+    const bool reward = Screen::IsVisible(RewardClaim);
+    if (welcomeBack && reward) {
+        throw DriveError("The welcome back and the reward dialog are on offer at once");
+    }
+    if (welcomeBack) {
+        return Screen::CanPress(WelcomeBackClaim) ? "welcome back" : "";
+    }
+    return reward && Screen::CanPress(RewardClaim) ? Screen::TextOf("RewardDialog/Panel/Amount") : "";
+}
 
 }  // namespace
 
@@ -96,6 +116,27 @@ void GameTest::WatchAd() {
         throw DriveError("No ad was played");
     }
     Step(SettleFrames);
+}
+
+GameTest::Claimed GameTest::ClaimNextReward(double limit) {
+    Claimed claimed;
+    if (!WaitUntil([&] { return !(claimed.offer = RewardOnOffer()).empty(); }, limit)) {
+        return {};
+    }
+    // Looking before every frame, to see that nothing else comes up meanwhile.
+    static_cast<void>(WaitUntil(
+        [] {
+            static_cast<void>(RewardOnOffer());
+            return false;
+        },
+        ReadingTime));
+    if (const std::string now = RewardOnOffer(); now != claimed.offer) {
+        ADD_FAILURE() << "\"" << claimed.offer << "\" became \"" << now << "\" while it was read";
+    }
+    const double before = Saved().softAmount;
+    Press(claimed.offer == "welcome back" ? WelcomeBackClaim : RewardClaim);
+    claimed.coins = Saved().softAmount - before;
+    return claimed;
 }
 
 int GameTest::TimesHeard(std::string_view audioEvent) const {

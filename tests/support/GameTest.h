@@ -53,6 +53,15 @@ protected:
     // Lets the ad that is on the screen run to its end.
     void WatchAd();
 
+    // Waits for the welcome back or the reward dialog to offer something, reads it for a moment as a player would,
+    // and claims it. Returns what it offered, "welcome back" or the reward's amount, and what the claim paid in coins;
+    // an empty text when nothing came within the limit. Fails the test if both offer something at once.
+    struct Claimed {
+        std::string offer;
+        double coins = 0.0;
+    };
+    Claimed ClaimNextReward(double limit = 3.0);
+
     [[nodiscard]] int TimesHeard(std::string_view audioEvent) const;
     // The URLs that the game has requested and that contain the text.
     [[nodiscard]] std::vector<std::string> RequestedUrls(std::string_view text = "") const;

@@ -7,11 +7,10 @@
 #include "core/popups/PopupManager.h"
 #include "core/utility/ComponentExtensions.h"
 #include "data/Config.h"
-#include "data/SaveData.h"
+#include "data/DataManager.h"
 #include "data/Shortcuts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Time.h"
 #include "platform/services/AdService.h"
 #include "platform/services/AttributionService.h"
 #include "platform/text/Format.h"
@@ -47,7 +46,8 @@ void AdsManager::ShowAd(AdType adType) {
     }
     _isWatching = true;
     _adType = adType;
-    Saved().lastSave = Time::Now();
+    // The time spent on the ad is no time away, unless it falls within an absence that is still to be paid.
+    DataManager::Instance->MarkPresent();
     SoundManager::Instance->MuteAll();
     Platform().ads.ShowRewardedAd(Config::GetRewardedAdUnit());
 }

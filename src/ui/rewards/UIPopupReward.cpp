@@ -134,7 +134,7 @@ void UIPopupReward::Present() {
     const bool showsCoins = _rewardData && IsCoins(*_rewardData);
     const bool showsGems = _rewardData && IsGems(*_rewardData);
     if ((save.unclaimedSoftAmount > 0.0 && !showsCoins) || (save.unclaimedGemsAmount > 0.0 && !showsGems)) {
-        GameManager::Instance->ShowNextReward(_rewardData ? _rewardData->rewardType : RewardType::Soft);
+        GameManager::Instance->ShowNextReward();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/text/NumberHelper.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
 #include "progression/upgrades/UpgradeHelper.h"
@@ -5,6 +6,11 @@
 
 namespace scrapline {
 namespace {
+
+constexpr double Hour = 3600.0;
+constexpr char Double[] = "WelcomeBackDialog/Panel/Choices/Double";
+// A dialog that comes by itself takes a tap half a second after it is fully open.
+constexpr double ReadingTime = 0.8;
 
 class MultipliersTest : public GameTest {
 protected:
@@ -90,6 +96,75 @@ TEST_F(MultipliersTest, AWarpBoughtOnTheReturnFromAnAbsenceLeavesTheAbsenceToBeP
     Press("RewardDialog/Panel/Claim");
     EXPECT_EQ(Saved().softAmount, warp + absence);
 }
+
+// How far the return from two hours had come when the game ended: a time warp bought in its first second, with no
+// skipit left to double it, was doubled by an ad.
+enum class Moment { AdPlays, DoubledWarpOnShow, DoubledWarpClaimed, TimeAwayOnOffer };
+
+struct Ending {
+    const char* name;
+    Moment moment;
+    bool killed;
+    double warpsPaid;  // how much of the warp's coins the player has in the end
+};
+
+const Ending Endings[] = {
+    {"QuitDuringTheAd", Moment::AdPlays, false, 1.0},
+    // Nothing has been saved since the warp was bought, and its price is not paid either.
+    {"KilledDuringTheAd", Moment::AdPlays, true, 0.0},
+    {"QuitOnTheDoubledWarp", Moment::DoubledWarpOnShow, false, 2.0},
+    {"KilledOnTheDoubledWarp", Moment::DoubledWarpOnShow, true, 2.0},
+    {"QuitJustAfterItsClaim", Moment::DoubledWarpClaimed, false, 2.0},
+    {"KilledJustAfterItsClaim", Moment::DoubledWarpClaimed, true, 2.0},
+    {"QuitOnTheTimeAway", Moment::TimeAwayOnOffer, false, 2.0},
+    {"KilledOnTheTimeAway", Moment::TimeAwayOnOffer, true, 2.0},
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+class WarpOnReturnTest : public MultipliersTest, public testing::WithParamInterface<Ending> {};
+
+TEST_P(WarpOnReturnTest, AnAdThatDoublesAWarpLeavesTheTimeAwayToBePaidWhenTheGameEnds) {
+    const Ending& ending = GetParam();
+    Saved().weaponDamage = 5.0;
+    Saved().hardAmount = 1.0;
+    const double warp = GameManager::Instance->CalculateIdleReward(28800, true);
+    const double absence = GameManager::Instance->CalculateIdleReward(7200, false);
+    ASSERT_GT(absence, 0.0);
+    Away(2.0 * Hour);
+    Press("warp/Buy");
+    ASSERT_TRUE(WaitUntil([] { return CanPress(Double); }, 2.0));
+    Wait(ReadingTime);
+    Press(Double);
+    ASSERT_TRUE(WaitUntil([] { return IsVisible("SystemAd"); }, 1.0));
+    if (ending.moment != Moment::AdPlays) {
+        WatchAd();
+        ASSERT_TRUE(WaitUntil([] { return CanPress("RewardDialog/Panel/Claim"); }, 2.0));
+        EXPECT_EQ(TextOf("RewardDialog/Panel/Amount"), NumberHelper::ReturnFormattedNumber(2.0 * warp));
+    }
+    if (ending.moment == Moment::DoubledWarpClaimed || ending.moment == Moment::TimeAwayOnOffer) {
+        Wait(ReadingTime);
+        Press("RewardDialog/Panel/Claim");
+    }
+    if (ending.moment == Moment::TimeAwayOnOffer) {
+        ASSERT_TRUE(WaitUntil([] { return Shows(Translate("idle_reward.time_offline", 2, 2)); }, 2.0));
+    }
+    ending.killed ? Kill() : Quit();
+
+    Start();
+    double coins = Saved().softAmount;
+    std::vector<std::string> offers;
+    for (Claimed claimed = ClaimNextReward(); !claimed.offer.empty(); claimed = ClaimNextReward()) {
+        offers.push_back(claimed.offer);
+        coins += claimed.coins;
+    }
+    EXPECT_EQ(coins, ending.warpsPaid * warp + absence) << testing::PrintToString(offers);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMoment, WarpOnReturnTest, testing::ValuesIn(Endings),
+                         [](const auto& ending) { return ending.param.name; });
 
 }  // namespace
 }  // namespace scrapline
