@@ -74,9 +74,9 @@ public:
     [[nodiscard]] std::size_t DialogsSeen() const { return _dialogs.size(); }
 
 private:
-    // Some dialogs take no answer in their first moments.
+    // Some dialogs take no answer in their first moments, the soft-reset offer for nearly two seconds.
     void Answer() {
-        _game.Pass(1.0);
+        _game.Pass(2.0);
         Explore(2);
         LeaveDialogs();
     }

@@ -178,7 +178,9 @@ bool Input::End(const Contact& contact, bool mayClick) {
     const Hit hit = HitTest(contact.last);
     const bool clicked = hit.target == contact.pressed.Get() && TakesPress(hit);
     if (clicked) {
+        _deliveringClick = true;
         Tell(contact.pressed, &PointerTarget::OnClick);
+        _deliveringClick = false;
     }
     return clicked;
 }

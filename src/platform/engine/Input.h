@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool MouseWentDown() const { return _mouseWentDown; }
     // Whether this frame's mouse press landed on the interface, as it stood before the press had any effect.
     [[nodiscard]] bool IsMouseOverUI() const { return _mouseOverUI; }
+    // Whether a control is hearing its click at this moment: whatever that opens, the player has asked for.
+    [[nodiscard]] bool IsDeliveringClick() const { return _deliveringClick; }
 
     // The topmost target at a point.
     [[nodiscard]] static Hit HitTest(Vec2 position);
@@ -80,7 +82,7 @@ private:
     bool Deliver(Key key);
     void Begin(int pointer, Vec2 position);
     static void Drag(Contact& contact, Vec2 position);
-    static bool End(const Contact& contact, bool mayClick);
+    bool End(const Contact& contact, bool mayClick);
     [[nodiscard]] static PointerTarget* ScrollerOf(const Hit& hit);
 
     std::deque<Event> _events;
@@ -89,6 +91,7 @@ private:
     Handle<PointerTarget> _focus;
     bool _mouseWentDown = false;
     bool _mouseOverUI = false;
+    bool _deliveringClick = false;
 };
 
 }  // namespace scrapline

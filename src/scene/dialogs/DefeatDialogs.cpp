@@ -42,10 +42,14 @@ SceneObject& AddChoices(SceneObject& panel) {
 }
 
 void AddDefeatDialog(GameScene& scene) {
-    const auto dialog = kit::AddDialog<UIPopupGameOver>(
-        scene.dialogs, "DefeatDialog",
-        {.size = {620.0F, 712.0F}, .tone = kit::Tone::Red, .title = "game_over.title", .closeButton = false});
+    const auto dialog = kit::AddDialog<UIPopupGameOver>(scene.dialogs, "DefeatDialog",
+                                                        {.size = {620.0F, 712.0F},
+                                                         .tone = kit::Tone::Red,
+                                                         .title = "game_over.title",
+                                                         .closeButton = false,
+                                                         .lateArrival = kit::ArrivalTime});
     UIPopupGameOver& popup = dialog.popup;
+    popup.comesUnasked = true;
     AddStory(dialog.panel, "scenes/defeat", "game_over.description", kit::Danger);
 
     SceneObject& choices = AddChoices(dialog.panel);
@@ -65,9 +69,13 @@ void AddDefeatDialog(GameScene& scene) {
 }
 
 void AddIntroDefeatDialog(GameScene& scene) {
-    const auto dialog = kit::AddDialog<UIPopupGameOverIntro>(
-        scene.dialogs, "IntroDefeatDialog",
-        {.size = {620.0F, 596.0F}, .tone = kit::Tone::Purple, .title = "game_over.intro_title", .closeButton = false});
+    const auto dialog = kit::AddDialog<UIPopupGameOverIntro>(scene.dialogs, "IntroDefeatDialog",
+                                                             {.size = {620.0F, 596.0F},
+                                                              .tone = kit::Tone::Purple,
+                                                              .title = "game_over.intro_title",
+                                                              .closeButton = false,
+                                                              .lateArrival = kit::ArrivalTime});
+    dialog.popup.comesUnasked = true;
     AddStory(dialog.panel, "scenes/infected", "game_over.intro_description", kit::Good);
     kit::AddButton(AddChoices(dialog.panel), "Continue", {.size = ButtonSize},
                    {.icon = "icons/play", .caption = "game_over.intro_button"},

@@ -22,7 +22,9 @@ namespace {
 void BuildQuestion(GameScene& scene) {
     using Popup = UIPopupEnjoyingGame;
     const auto dialog =
-        AddDialog<Popup>(scene.dialogs, "EnjoyingGameDialog", {.size = {620.0F, 590.0F}, .title = "enjoying.title"});
+        AddDialog<Popup>(scene.dialogs, "EnjoyingGameDialog",
+                         {.size = {620.0F, 590.0F}, .title = "enjoying.title", .lateArrival = ArrivalTime});
+    dialog.popup.comesUnasked = true;
     SceneObject& panel = dialog.panel;
 
     Sway(AddImage(panel, "Picture", "scenes/rate", FromTop({0.0F, 190.0F})).Object(), 2.0F, 1.2F);

@@ -43,10 +43,12 @@ void BuildConfirmation(GameScene& scene) {
 }
 
 void BuildSoftResetOffer(GameScene& scene) {
-    const auto dialog =
-        AddDialog<UIPopupSoftReset>(scene.dialogs, "SoftResetDialog",
-                                    {.size = {640.0F, 820.0F}, .tone = Tone::Purple, .title = "soft_reset.title"});
+    constexpr float restartArrives = 1.2F;
+    const auto dialog = AddDialog<UIPopupSoftReset>(
+        scene.dialogs, "SoftResetDialog",
+        {.size = {640.0F, 820.0F}, .tone = Tone::Purple, .title = "soft_reset.title", .lateArrival = restartArrives});
     UIPopupSoftReset& popup = dialog.popup;
+    popup.comesUnasked = true;
     SceneObject& panel = dialog.panel;
 
     AddRays(panel, FromTop({0.0F, 190.0F}, Vec2{290.0F}), PrestigeColor.WithAlpha(0.35F));
@@ -65,7 +67,7 @@ void BuildSoftResetOffer(GameScene& scene) {
                                    {.tone = Tone::Purple, .icon = "icons/restart", .label = true},
                                    Call(popup, &UIPopupSoftReset::OnRestart));
     // The offer breaks into the fight, and nothing confirms it.
-    ArriveLate(restart.object, 1.2F);
+    ArriveLate(restart.object, restartArrives);
     popup.restartButton = restart.control;
     popup.softResetButtonText = restart.label;
     scene.popups.softResetPopup = popup;

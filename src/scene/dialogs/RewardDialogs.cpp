@@ -39,6 +39,7 @@ UIPopupReward& AddRewardDialog(SceneObject& parent) {
         parent, "RewardDialog",
         {.size = {580.0F, 680.0F}, .tone = Tone::Gold, .title = "rewardpopup.title", .closeButton = false});
     UIPopupReward& popup = dialog.popup;
+    popup.comesUnasked = true;
     popup.icon = AddPrize(dialog.panel, "", CoinColor);
     popup.icons.resize(UIPopupReward::GemsIcon + 1);
     popup.icons[UIPopupReward::CoinsIcon] = Sprite("packs/coins_2");
@@ -73,6 +74,7 @@ UIPopupWelcomeBack& AddWelcomeBackDialog(SceneObject& parent) {
     const auto dialog =
         AddDialog<UIPopupWelcomeBack>(parent, "WelcomeBackDialog", {.size = {600.0F, 780.0F}, .closeButton = false});
     UIPopupWelcomeBack& popup = dialog.popup;
+    popup.comesUnasked = true;
     popup.titleText = dialog.title;
     Pulse(AddImage(dialog.panel, "Picture", "scenes/welcome", FromTop({0.0F, 196.0F}, {396.0F, 264.0F})).Object(), 1.0F,
           1.02F, 1.6F);
@@ -99,6 +101,7 @@ UIPopupSkipit& AddSkipitDialog(SceneObject& parent) {
     const auto dialog = AddDialog<UIPopupSkipit>(
         parent, "SkipitDialog",
         {.size = {580.0F, 680.0F}, .tone = Tone::Pink, .title = "skippit_popup.title", .closeButton = false});
+    dialog.popup.comesUnasked = true;
     AddPrize(dialog.panel, "packs/skipits_2", SkipitColor);
     AddCaption(dialog.panel, "Description", "skippit_popup.description", FromTop({0.0F, 448.0F}, {500.0F, 150.0F}),
                {.size = 30.0F, .wrap = true});

@@ -1,5 +1,7 @@
 #include "scene/kit/Dialog.h"
 
+#include <algorithm>
+
 #include "core/popups/UIAnimationHelper.h"
 #include "core/utility/AnimationHash.h"
 
@@ -58,8 +60,9 @@ DialogParts DressDialog(UIPopup& popup, const DialogLook& look) {
     Button* closeButton = look.closeButton ? &AddCloseButton(panel, popup) : nullptr;
 
     const float below = CanvasSize.y / 2.0F - look.at.y + look.size.y / 2.0F + DialogHeaderRoom;
+    const float opens = std::max(OpeningTime, look.lateArrival);
     Clip opening =
-        look.slides ? Clip(OpeningTime).MoveY(panel, {{0.0F, below}, {OpeningTime, 0.0F, Ease::Out}}) : PopIn(panel);
+        look.slides ? Clip(opens).MoveY(panel, {{0.0F, below}, {OpeningTime, 0.0F, Ease::Out}}) : PopIn(panel, opens);
     Clip closing =
         look.slides ? Clip(ClosingTime).MoveY(panel, {{0.0F, 0.0F}, {ClosingTime, below, Ease::In}}) : PopOut(panel);
     opening.Alpha(shade, {{0.0F, 0.0F}, {OpeningTime, 1.0F, Ease::Out}}).Event(0.0F, look.onOpening);
@@ -81,8 +84,8 @@ Animator& AnimateDialog(UIPopup& popup, Clip opening, Clip closing) {
     return animator;
 }
 
-Clip PopIn(SceneObject& object) {
-    return Clip(OpeningTime)
+Clip PopIn(SceneObject& object, float lasting) {
+    return Clip(std::max(OpeningTime, lasting))
         .Scale(object, {{0.0F, 0.75F}, {OpeningTime, 1.0F, Ease::Back}})
         .Alpha(object, {{0.0F, 0.0F}, {OpeningTime / 2.0F, 1.0F, Ease::Out}});
 }

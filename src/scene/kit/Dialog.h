@@ -12,10 +12,11 @@ struct DialogLook {
     Tone tone = Tone::Blue;     // of the title plate
     std::string title;          // a translation key; without one the title is the component's to write
     bool closeButton = true;
-    float shade = 0.66F;  // how much the scene behind is dimmed; it stops presses even at 0
-    bool slides = false;  // up from the bottom edge, in place of popping in
-    Action onOpening;     // as the opening clip starts
-    Action onClosed;      // at the end of the closing clip, just before `Hide`
+    float shade = 0.66F;       // how much the scene behind is dimmed; it stops presses even at 0
+    bool slides = false;       // up from the bottom edge, in place of popping in
+    float lateArrival = 0.0F;  // when content that arrives late (see ArriveLate) is in: the opening lasts until then
+    Action onOpening;          // as the opening clip starts
+    Action onClosed;           // at the end of the closing clip, just before `Hide`
 };
 
 // The title plate straddles the panel's top edge. Content starts this far below that edge.
@@ -50,8 +51,9 @@ Dialog<Popup> AddDialog(SceneObject& parent, std::string name, const DialogLook&
 // lock while closing, makes it stop presses and leaves it inactive.
 Animator& AnimateDialog(UIPopup& popup, Clip opening, Clip closing);
 
-// The kit's way in and out, for anything that pops up. The way out takes no presses.
-[[nodiscard]] Clip PopIn(SceneObject& object);
+// The kit's way in and out, for anything that pops up. The way out takes no presses. The way in may last longer than
+// the pop, to end when something else does.
+[[nodiscard]] Clip PopIn(SceneObject& object, float lasting = 0.0F);
 [[nodiscard]] Clip PopOut(SceneObject& object);
 
 // Gives an object an animator that pops it in whenever it is activated and, on the trigger "Close", pops it out and
