@@ -3,6 +3,7 @@
 #include "core/popups/PopupManager.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "platform/engine/Engine.h"
 #include "scene/kit/Basics.h"
 #include "scene/kit/Dialog.h"
@@ -24,12 +25,14 @@ protected:
     void StartWithOffers(const std::string& settings = R"("coins_chance": 0)", double skipits = 0.0) {
         Configure("/game_data/settings/ads_settings",
                   R"({"min_timer": 1, "max_timer": 1, "ad_timer": 3, )" + settings + "}");
-        SaveData save = TutorialDone();
+        SaveData save = player;
         save.adsEnabled = true;
         save.maxSoftAmount = 1000.0;
         save.hardAmount = skipits;
         Start(save);
     }
+
+    SaveData player = TutorialDone();
 
     [[nodiscard]] bool Comes(std::string_view offer, double limit = 3.0) {
         return WaitUntil([&] { return CanPress(std::string(offer) + "/Take"); }, limit);
@@ -125,6 +128,52 @@ TEST_F(AdOffersTest, BehindTheUpgradeSheetAnOfferNeitherComesNorGoes) {
     Press("UpgradeDialog/Panel/Close");
     EXPECT_TRUE(Comes("BasicOffer"));
     EXPECT_EQ(TimesHeard("Ad_disappear"), 1);
+}
+
+// The shop leaves the offers in sight, and holds them as any dialog does.
+TEST_F(AdOffersTest, BehindTheShopAnOfferNeitherComesNorGoes) {
+    player.shopEnabled = true;
+    StartWithOffers();
+    ASSERT_TRUE(Comes("BasicOffer"));
+    Press("RightColumn/Shop");
+    Wait(5.0);
+    EXPECT_EQ(TimesHeard("Ad_disappear"), 0);
+    Press("ShopDialog/Panel/Close");
+    Wait(0.5);
+    EXPECT_TRUE(CanPress("BasicOffer/Take"));
+
+    ASSERT_TRUE(WaitUntil([this] { return TimesHeard("Ad_disappear") == 1; }));
+    Press("RightColumn/Shop");
+    Wait(5.0);
+    EXPECT_EQ(TimesHeard("Ad_appear"), 1);
+    Press("ShopDialog/Panel/Close");
+    EXPECT_TRUE(Comes("BasicOffer"));
+}
+
+// A new enemy's show comes after the map has closed, with no dialog open.
+TEST_F(AdOffersTest, DuringACutsceneAnOfferNeitherComesNorGoes) {
+    player.level = 1;
+    for (const bool offerFirst : {true, false}) {
+        SCOPED_TRACE(offerFirst ? "an offer on show" : "none");
+        // The counts run on through a restart.
+        const int appeared = TimesHeard("Ad_appear");
+        const int disappeared = TimesHeard("Ad_disappear");
+        StartWithOffers();
+        if (offerFirst) {
+            ASSERT_TRUE(Comes("BasicOffer"));
+        }
+        Press("BottomBar/Map");
+        Press("Levels/Level2");
+        ASSERT_TRUE(WaitUntil([] { return EnemyManager::Instance->IsCutscenePlaying(); }));
+        Wait(5.0);
+        EXPECT_EQ(TimesHeard("Ad_appear") - appeared, offerFirst ? 1 : 0);
+        EXPECT_EQ(TimesHeard("Ad_disappear") - disappeared, 0);
+        ASSERT_TRUE(WaitUntil([] { return IsVisible("NewEnemyCutscene/Prompt/Text"); }));
+        Tap(Vec2{360.0F, 700.0F});
+        ASSERT_TRUE(WaitUntil([] { return !EnemyManager::Instance->IsCutscenePlaying(); }));
+        EXPECT_TRUE(Comes("BasicOffer", offerFirst ? 0.5 : 3.0));
+        Quit();
+    }
 }
 
 TEST_F(AdOffersTest, APickWithNothingToOfferPasses) {
