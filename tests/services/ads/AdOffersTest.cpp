@@ -110,44 +110,33 @@ TEST_F(AdOffersTest, OffersWaitWhileTheMainScreenIsHiddenAndOneThatWasLeavingSta
     EXPECT_TRUE(Comes("BasicOffer"));
 }
 
-// The sheet fades the offers out, but leaves them in play.
-TEST_F(AdOffersTest, BehindTheUpgradeSheetAnOfferNeitherComesNorGoes) {
-    StartWithOffers();
-    ASSERT_TRUE(Comes("BasicOffer"));
-    Press("BottomBar/Upgrades");
-    Wait(5.0);
-    EXPECT_EQ(TimesHeard("Ad_disappear"), 0);
-    Press("UpgradeDialog/Panel/Close");
-    Wait(0.5);
-    EXPECT_TRUE(CanPress("BasicOffer/Take"));
-
-    ASSERT_TRUE(WaitUntil([this] { return TimesHeard("Ad_disappear") == 1; }));
-    Press("BottomBar/Upgrades");
-    Wait(5.0);
-    EXPECT_EQ(TimesHeard("Ad_appear"), 1);
-    Press("UpgradeDialog/Panel/Close");
-    EXPECT_TRUE(Comes("BasicOffer"));
-    EXPECT_EQ(TimesHeard("Ad_disappear"), 1);
-}
-
-// The shop leaves the offers in sight, and holds them as any dialog does.
-TEST_F(AdOffersTest, BehindTheShopAnOfferNeitherComesNorGoes) {
+// The upgrade sheet fades the offers out and the shop leaves them in sight, but either holds them as any dialog does.
+TEST_F(AdOffersTest, BehindTheUpgradeSheetOrTheShopAnOfferNeitherComesNorGoes) {
     player.shopEnabled = true;
-    StartWithOffers();
-    ASSERT_TRUE(Comes("BasicOffer"));
-    Press("RightColumn/Shop");
-    Wait(5.0);
-    EXPECT_EQ(TimesHeard("Ad_disappear"), 0);
-    Press("ShopDialog/Panel/Close");
-    Wait(0.5);
-    EXPECT_TRUE(CanPress("BasicOffer/Take"));
+    for (const auto& [open, close] : {std::pair{"BottomBar/Upgrades", "UpgradeDialog/Panel/Close"},
+                                      std::pair{"RightColumn/Shop", "ShopDialog/Panel/Close"}}) {
+        SCOPED_TRACE(open);
+        // The counts run on through a restart.
+        const int appeared = TimesHeard("Ad_appear");
+        const int disappeared = TimesHeard("Ad_disappear");
+        StartWithOffers();
+        ASSERT_TRUE(Comes("BasicOffer"));
+        Press(open);
+        Wait(5.0);
+        EXPECT_EQ(TimesHeard("Ad_disappear") - disappeared, 0);
+        Press(close);
+        Wait(0.5);
+        EXPECT_TRUE(CanPress("BasicOffer/Take"));
 
-    ASSERT_TRUE(WaitUntil([this] { return TimesHeard("Ad_disappear") == 1; }));
-    Press("RightColumn/Shop");
-    Wait(5.0);
-    EXPECT_EQ(TimesHeard("Ad_appear"), 1);
-    Press("ShopDialog/Panel/Close");
-    EXPECT_TRUE(Comes("BasicOffer"));
+        ASSERT_TRUE(WaitUntil([&] { return TimesHeard("Ad_disappear") - disappeared == 1; }));
+        Press(open);
+        Wait(5.0);
+        EXPECT_EQ(TimesHeard("Ad_appear") - appeared, 1);
+        Press(close);
+        EXPECT_TRUE(Comes("BasicOffer"));
+        EXPECT_EQ(TimesHeard("Ad_disappear") - disappeared, 1);
+        Quit();
+    }
 }
 
 // A new enemy's show comes after the map has closed, with no dialog open.
