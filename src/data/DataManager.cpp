@@ -335,6 +335,8 @@ Routine DataManager::LoadGameScene() {
     while (!*done) {
         co_await NextFrame{};
     }
+    // The dialog that asked for a reset went with the old scene, before it could give the frame rate back.
+    SetFrameRate();
     AnnounceData();
 }
 

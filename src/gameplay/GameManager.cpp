@@ -265,8 +265,7 @@ Routine GameManager::OfferChainsaw() {
 
 bool GameManager::MayOfferChainsaw() const {
     return !TutorialManager::Instance->InOpeningFight() && PlayerManager::Instance->playerController->IsEnabled() &&
-           chainsawController->Object().Parent()->IsActiveInHierarchy() &&
-           PrestigeManager::Instance->GetPrestigeUpgradeSaveData(PrestigeUpgradeId::EnemyInstantKill) != nullptr;
+           chainsawController->Object().Parent()->IsActiveInHierarchy() && PrestigeManager::Instance->OwnsChainsaw();
 }
 
 float GameManager::GetIdleTimeLimit() const {

@@ -32,6 +32,7 @@ void CarryOver(const SaveData& old, SaveData& save) {
     save.allowMusic = old.allowMusic;
     save.allowSound = old.allowSound;
     save.allowDwarfSpeech = old.allowDwarfSpeech;
+    save.performance = old.performance;
 }
 
 void ApplyHeadStart(SaveData& save) {

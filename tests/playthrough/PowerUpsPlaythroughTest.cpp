@@ -70,6 +70,8 @@ TEST_F(PowerUpsPlaythroughTest, TheChainsawBoughtInTheTreeComesByItselfFellsEnem
     save.prestigeEnabled = true;
     save.questsEnabled = true;
     save.prestigeAmount = 100.0;
+    // Dealt before the chainsaw was to be had, it waits for one.
+    save.questsSaveData = {{.questId = 12, .goal = 1.0}};
     StartFight();
     EXPECT_FALSE(Appears(Pickup, 4.0)) << "not before the upgrade is bought";
 

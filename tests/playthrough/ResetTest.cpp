@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "platform/engine/Engine.h"
 #include "support/FightTest.h"
 
 namespace scrapline {
@@ -18,6 +21,7 @@ protected:
         heir.achievements = {"veteran"};
         heir.currentLanguage = "en";
         heir.allowMusic = heir.allowSound = heir.allowDwarfSpeech = false;
+        heir.performance = Engine::DefaultFrameRate;
         heir.skipitIntroductionDone = true;
         heir.persistentData = {.forges = 9, .trees = 400, .softResets = 2, .enemies = {{1, 400}}};
         return heir;
@@ -41,7 +45,6 @@ protected:
         player.companionsSaveData = {{.watchedAds = 2}};
         player.rageIntroduced = player.rageTutorialShown = player.ratePositive = true;
         player.inApps = {"gems_1"};
-        player.performance = 30;
         player.idleTimeBonus = 600.0F;
         player.shootingSpreeTime = player.shootingSpreeTotalTime = 4.0F;
         player.killStreakCombo = player.rewardPerKillStreak = 3.0;
@@ -108,6 +111,32 @@ TEST_P(ResetTest, TheNextStartFindsOnlyWhatOutlastsAReset) {
     EXPECT_EQ(after.softResetTradingValue, expected.softResetTradingValue);
     EXPECT_FALSE(after.allowMusic);
     EXPECT_TRUE(WithoutChance(after) == WithoutChance(expected));
+}
+
+// A player who switched the high frame rate off keeps it off, and is told before the tour that a boost bought with
+// skipits ends with it.
+TEST_P(ResetTest, ATourKeepsTheFrameRateSwitchAndSaysThatRunningBoostsEnd) {
+    const bool soft = GetParam();
+    save.coinMultiplierCountdown = 3600;
+    save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 40, .value = 12.0}};
+    StartFight();
+    Press("TopBar/Settings");
+    Press("Panel/Performance");
+    ASSERT_EQ(Engine::Current().targetFrameRate, Engine::DefaultFrameRate);
+    Press(soft ? "Prestige/SoftReset" : "Footer/HardReset");
+    Wait(0.7);
+    EXPECT_THAT(TextOf("ConfirmationDialog/Panel/Description"), testing::HasSubstr("Running boosts end."));
+    Press("ConfirmationDialog/Panel/Yes");
+    ASSERT_TRUE(WaitUntil([] { return Saved().persistentData.softResets == 1; }));
+    Wait(1.0);
+    EXPECT_EQ(Saved().coinMultiplierCountdown, 0);
+    EXPECT_EQ(Engine::Current().targetFrameRate, Engine::DefaultFrameRate);
+    Press("TopBar/Settings");
+    Wait(0.3);
+    EXPECT_TRUE(IsVisible("Panel/Performance/Off"));
+
+    Restart();
+    EXPECT_EQ(Engine::Current().targetFrameRate, Engine::DefaultFrameRate);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoftAndHard, ResetTest, testing::Bool());

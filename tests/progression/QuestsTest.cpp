@@ -96,6 +96,42 @@ TEST_F(QuestsTest, TheDrawStopsAtTheTemplatesThatCanBeFinished) {
     EXPECT_EQ(Record(1).enemyId, 44);
 }
 
+// The chainsaw comes only with its prestige upgrade. Three templates for three tasks leave the draw no choice.
+TEST_F(QuestsTest, AChainsawTaskIsDealtOnlyToAPlayerWhoHasTheChainsaw) {
+    Offer({"KILL_ENEMIES", "USE_CHAINSAW", "EARN_COINS"}, 2);
+    Configure("/game_data/settings/quests_feature_unlock", "2");
+    Configure("/game_data/enemies/0/0/destroy_to_unlock_next", "1");
+    const auto idsInPlay = [] {
+        std::set<int> ids;
+        for (const QuestSaveData& record : Saved().questsSaveData) {
+            ids.insert(record.questId);
+        }
+        return ids;
+    };
+    for (const bool owner : {false, true}) {
+        SCOPED_TRACE(owner ? "with the chainsaw" : "without it");
+        SaveData save = TutorialDone();
+        save.weaponDamage = 1e6;
+        if (owner) {
+            save.prestigeUpgradesSaveData = {{"enemy_instant_kill", 0}};
+        }
+        Start(save);
+        ASSERT_TRUE(Saved().questsSaveData.empty());
+        ASSERT_TRUE(WaitUntil([this] {
+            Tap(Vec2{360.0F, 700.0F});
+            return Saved().level == 1;
+        }));
+        EXPECT_EQ(idsInPlay(), (owner ? std::set{1, 2, 3} : std::set{1, 3}));
+        Quit();
+    }
+
+    // A task that a save already holds stays.
+    SaveData save = AtLevel(1);
+    save.questsSaveData = {{.questId = 2, .goal = 2.0}};
+    Start(save);
+    EXPECT_EQ(idsInPlay(), (std::set{1, 2, 3}));
+}
+
 TEST_F(QuestsTest, WithoutTemplatesASavedQuestIsLeftOutOfTheList) {
     Offer({}, 0);
     SaveData save = AtLevel(5);
@@ -140,7 +176,9 @@ TEST_F(QuestsTest, AGoalOfNothingShowsNoneOrAll) {
 
 TEST_F(QuestsTest, ChainsawRunsFinishTheQuestOnceEvenBehindTheMap) {
     Offer({"USE_CHAINSAW"}, 2);
-    Start(AtLevel(5));
+    SaveData save = AtLevel(5);
+    save.prestigeUpgradesSaveData = {{"enemy_instant_kill", 0}};
+    Start(save);
     Press("BottomBar/Map");
     for (const bool finished : {false, true, true}) {
         EventBroker::ExecuteEvent(EventManagerEnum::CHAINSAW_DEACTIVATED);

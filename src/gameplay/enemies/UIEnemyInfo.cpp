@@ -36,7 +36,6 @@ void UIEnemyInfo::Setup(const EnemyData& data, int level) {
     _level = level;
     textLevel->SetText(Format("{0} {1}", Translate("Lvl"), _level + 1));
     textName->SetText(Translate("enemy_" + std::to_string(data.id)));
-    textHP->SetText(NumberHelper::ReturnFormattedNumber(data.hp));
     UpdateData();
     UpdateKills();
 }

@@ -14,6 +14,7 @@ struct EnemyData;
 // many of its kind have fallen.
 class UIEnemyInfo : public Component {
 public:
+    // Name, level, shield, reward and kills; the hit points are the caller's, with `UpdateHPData`.
     void Setup(const EnemyData& data, int level);
     // Turns to the first enemy of the wave that lives, with its health as it stands: when the one in front has
     // fallen, and when the fight resumes. With none alive it keeps what it shows until the next wave comes.

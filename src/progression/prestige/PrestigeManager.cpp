@@ -4,6 +4,7 @@
 
 #include "core/utility/ComponentExtensions.h"
 #include "core/utility/Misc.h"
+#include "data/PrestigeUpgradeId.h"
 #include "data/Shortcuts.h"
 
 namespace scrapline {
@@ -18,6 +19,10 @@ PrestigeUpgradeSaveData* PrestigeManager::GetPrestigeUpgradeSaveData(std::string
 
 const PrestigeUpgradeData* PrestigeManager::GetPrestigeUpgradeData(std::string_view prestigeId) const {
     return FindFirst(Content().prestigeUpgrades, &PrestigeUpgradeData::id, prestigeId);
+}
+
+bool PrestigeManager::OwnsChainsaw() const {
+    return GetPrestigeUpgradeSaveData(PrestigeUpgradeId::EnemyInstantKill) != nullptr;
 }
 
 double PrestigeManager::GetPrestigeBonus(std::string_view prestigeId) const {

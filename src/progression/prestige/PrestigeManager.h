@@ -25,6 +25,8 @@ public:
     // Null for an upgrade that is not owned, or not configured.
     [[nodiscard]] PrestigeUpgradeSaveData* GetPrestigeUpgradeSaveData(std::string_view prestigeId) const;
     [[nodiscard]] const PrestigeUpgradeData* GetPrestigeUpgradeData(std::string_view prestigeId) const;
+    // The chainsaw comes with "enemy_instant_kill", at any level.
+    [[nodiscard]] bool OwnsChainsaw() const;
 
     // At the owned level; 0 unless the upgrade is both owned and configured.
     [[nodiscard]] double GetPrestigeBonus(std::string_view prestigeId) const;

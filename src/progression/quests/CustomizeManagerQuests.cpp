@@ -11,6 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/widgets/Button.h"
 #include "progression/clothing/UIPopupCustomize.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "progression/quests/UIPopupTasks.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/hud/UISideButtons.h"
@@ -18,13 +19,24 @@
 namespace scrapline {
 namespace {
 
+// Whether the player could finish such a quest: a map goal needs a level left, a chainsaw run needs the chainsaw.
+bool CanBeDone(QuestType type) {
+    switch (type) {
+        case QuestType::REACH_MAP_LEVEL:
+            return Saved().level < Quest::LastLevel();
+        case QuestType::USE_CHAINSAW:
+            return PrestigeManager::Instance->OwnsChainsaw();
+        default:
+            return true;
+    }
+}
+
 // The ids that a new quest may have: those not in play, less any that the player could never finish.
 std::vector<int> DrawableQuestIds() {
-    const bool levelsLeft = Saved().level < Quest::LastLevel();
     std::vector<int> ids;
     for (const QuestData& quest : Content().quests) {
         const bool inPlay = FindFirst(Saved().questsSaveData, &QuestSaveData::questId, quest.id) != nullptr;
-        if (!inPlay && (levelsLeft || quest.type != QuestType::REACH_MAP_LEVEL)) {
+        if (!inPlay && CanBeDone(quest.type)) {
             ids.push_back(quest.id);
         }
     }

@@ -1,13 +1,11 @@
 #include "services/ads/AdsController.h"
 
-#include "core/popups/PopupManager.h"
 #include "core/utility/WeightedChanceExecutor.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/tutorial/TutorialManager.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
-#include "progression/clothing/UIPopupCustomize.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/UIAdBasic.h"
 #include "services/ads/UIAdWheel.h"
@@ -63,9 +61,10 @@ bool AdsController::IsOfferOnShow() const {
     return adBasic->IsActive() || adWheel->IsActive();
 }
 
+// An open dialog, the wardrobe among them, hides the offers' area.
 bool AdsController::MayShowOffer() const {
     return !TutorialManager::Instance->TutorialMode() && !IsOfferOnShow() && adBasic->IsAreaOnShow() &&
-           GameManager::Instance->AdsEnabled() && !PopupManager::Instance->customizePopup->IsOpen();
+           GameManager::Instance->AdsEnabled();
 }
 
 RewardType AdsController::PickRewardType() const {

@@ -3,6 +3,7 @@
 #include "core/popups/PopupManager.h"
 #include "data/Shortcuts.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/enemies/EnemyManager.h"
 #include "platform/engine/Engine.h"
 #include "scene/kit/Basics.h"
 #include "scene/kit/Dialog.h"
@@ -24,12 +25,14 @@ protected:
     void StartWithOffers(const std::string& settings = R"("coins_chance": 0)", double skipits = 0.0) {
         Configure("/game_data/settings/ads_settings",
                   R"({"min_timer": 1, "max_timer": 1, "ad_timer": 3, )" + settings + "}");
-        SaveData save = TutorialDone();
+        SaveData save = player;
         save.adsEnabled = true;
         save.maxSoftAmount = 1000.0;
         save.hardAmount = skipits;
         Start(save);
     }
+
+    SaveData player = TutorialDone();
 
     [[nodiscard]] bool Comes(std::string_view offer, double limit = 3.0) {
         return WaitUntil([&] { return CanPress(std::string(offer) + "/Take"); }, limit);
@@ -107,24 +110,59 @@ TEST_F(AdOffersTest, OffersWaitWhileTheMainScreenIsHiddenAndOneThatWasLeavingSta
     EXPECT_TRUE(Comes("BasicOffer"));
 }
 
-// The sheet fades the offers out, but leaves them in play.
-TEST_F(AdOffersTest, BehindTheUpgradeSheetAnOfferNeitherComesNorGoes) {
-    StartWithOffers();
-    ASSERT_TRUE(Comes("BasicOffer"));
-    Press("BottomBar/Upgrades");
-    Wait(5.0);
-    EXPECT_EQ(TimesHeard("Ad_disappear"), 0);
-    Press("UpgradeDialog/Panel/Close");
-    Wait(0.5);
-    EXPECT_TRUE(CanPress("BasicOffer/Take"));
+// The upgrade sheet fades the offers out and the shop leaves them in sight, but either holds them as any dialog does.
+TEST_F(AdOffersTest, BehindTheUpgradeSheetOrTheShopAnOfferNeitherComesNorGoes) {
+    player.shopEnabled = true;
+    for (const auto& [open, close] : {std::pair{"BottomBar/Upgrades", "UpgradeDialog/Panel/Close"},
+                                      std::pair{"RightColumn/Shop", "ShopDialog/Panel/Close"}}) {
+        SCOPED_TRACE(open);
+        // The counts run on through a restart.
+        const int appeared = TimesHeard("Ad_appear");
+        const int disappeared = TimesHeard("Ad_disappear");
+        StartWithOffers();
+        ASSERT_TRUE(Comes("BasicOffer"));
+        Press(open);
+        Wait(5.0);
+        EXPECT_EQ(TimesHeard("Ad_disappear") - disappeared, 0);
+        Press(close);
+        Wait(0.5);
+        EXPECT_TRUE(CanPress("BasicOffer/Take"));
 
-    ASSERT_TRUE(WaitUntil([this] { return TimesHeard("Ad_disappear") == 1; }));
-    Press("BottomBar/Upgrades");
-    Wait(5.0);
-    EXPECT_EQ(TimesHeard("Ad_appear"), 1);
-    Press("UpgradeDialog/Panel/Close");
-    EXPECT_TRUE(Comes("BasicOffer"));
-    EXPECT_EQ(TimesHeard("Ad_disappear"), 1);
+        ASSERT_TRUE(WaitUntil([&] { return TimesHeard("Ad_disappear") - disappeared == 1; }));
+        Press(open);
+        Wait(5.0);
+        EXPECT_EQ(TimesHeard("Ad_appear") - appeared, 1);
+        Press(close);
+        EXPECT_TRUE(Comes("BasicOffer"));
+        EXPECT_EQ(TimesHeard("Ad_disappear") - disappeared, 1);
+        Quit();
+    }
+}
+
+// A new enemy's show comes after the map has closed, with no dialog open.
+TEST_F(AdOffersTest, DuringACutsceneAnOfferNeitherComesNorGoes) {
+    player.level = 1;
+    for (const bool offerFirst : {true, false}) {
+        SCOPED_TRACE(offerFirst ? "an offer on show" : "none");
+        // The counts run on through a restart.
+        const int appeared = TimesHeard("Ad_appear");
+        const int disappeared = TimesHeard("Ad_disappear");
+        StartWithOffers();
+        if (offerFirst) {
+            ASSERT_TRUE(Comes("BasicOffer"));
+        }
+        Press("BottomBar/Map");
+        Press("Levels/Level2");
+        ASSERT_TRUE(WaitUntil([] { return EnemyManager::Instance->IsCutscenePlaying(); }));
+        Wait(5.0);
+        EXPECT_EQ(TimesHeard("Ad_appear") - appeared, offerFirst ? 1 : 0);
+        EXPECT_EQ(TimesHeard("Ad_disappear") - disappeared, 0);
+        ASSERT_TRUE(WaitUntil([] { return IsVisible("NewEnemyCutscene/Prompt/Text"); }));
+        Tap(Vec2{360.0F, 700.0F});
+        ASSERT_TRUE(WaitUntil([] { return !EnemyManager::Instance->IsCutscenePlaying(); }));
+        EXPECT_TRUE(Comes("BasicOffer", offerFirst ? 0.5 : 3.0));
+        Quit();
+    }
 }
 
 TEST_F(AdOffersTest, APickWithNothingToOfferPasses) {

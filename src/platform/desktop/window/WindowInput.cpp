@@ -13,7 +13,7 @@ namespace scrapline {
 void WindowInput::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
+            if (event.button.button == SDL_BUTTON_LEFT && IsOnPicture({event.button.x, event.button.y})) {
                 _input.Press(Input::Mouse, ToCanvas({event.button.x, event.button.y}));
             }
             break;
@@ -62,8 +62,12 @@ void WindowInput::HandleFinger(const SDL_Event& event) {
     if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
         return;
     }
-    const Vec2 position = ToCanvas(Vec2(touch.x, touch.y) * _window.Size());
+    const Vec2 inWindow = Vec2(touch.x, touch.y) * _window.Size();
+    const Vec2 position = ToCanvas(inWindow);
     if (event.type == SDL_FINGERDOWN) {
+        if (!IsOnPicture(inWindow)) {
+            return;
+        }
         int number = 0;
         while (!_fingers.try_emplace(number, touch.fingerId).second) {
             ++number;
@@ -90,6 +94,10 @@ void WindowInput::HandleKey(const SDL_Event& event) {
     } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         _input.PressKey(Key::Enter);
     }
+}
+
+bool WindowInput::IsOnPicture(Vec2 inWindow) const {
+    return DesktopGraphics::Letterbox(_window.Size()).Contains(inWindow);
 }
 
 Vec2 WindowInput::ToCanvas(Vec2 inWindow) const {

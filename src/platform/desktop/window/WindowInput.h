@@ -25,6 +25,9 @@ public:
 private:
     void HandleFinger(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
+    // The bars beside the picture are no part of the game: a press there touches nothing, and what it does after is
+    // ignored with it.
+    [[nodiscard]] bool IsOnPicture(Vec2 inWindow) const;
     [[nodiscard]] Vec2 ToCanvas(Vec2 inWindow) const;
 
     const Window& _window;
