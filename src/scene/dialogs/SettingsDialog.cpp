@@ -1,10 +1,10 @@
 #include "scene/dialogs/SettingsDialog.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/popups/PopupManager.h"
+#include "core/utility/Misc.h"
 #include "data/Config.h"
 #include "platform/widgets/Dropdown.h"
 #include "scene/GameScene.h"
@@ -120,34 +120,33 @@ void AddPrestigeReset(Rows& rows, UIPopupSettings& popup) {
     popup.prestigeNotificationObject = AddBadge(button.face);
 }
 
-struct Link {
+struct LinkLook {
+    Config::Link link;
     std::string name;
-    const std::string& target;
     std::string icon;
     std::string caption;
     Handler open;
 };
 
 void AddLinks(Rows& rows, UIPopupSettings& popup) {
-    const std::array<Link, 3> links{{
-        {"Photos", Config::photo_profile_url, "icons/link_photo", "settings.link_photos",
+    const std::array<LinkLook, 3> looks{{
+        {Config::Link::PhotoProfile, "Photos", "icons/link_photo", "settings.link_photos",
          &UIPopupSettings::OpenPhotoProfile},
-        {"News", Config::social_page_url, "icons/link_social", "settings.link_news", &UIPopupSettings::OpenSocialPage},
-        {"Chat", Config::chat_invite_url, "icons/link_chat", "settings.link_chat", &UIPopupSettings::OpenChatInvite},
+        {Config::Link::SocialPage, "News", "icons/link_social", "settings.link_news", &UIPopupSettings::OpenSocialPage},
+        {Config::Link::ChatInvite, "Chat", "icons/link_chat", "settings.link_chat", &UIPopupSettings::OpenChatInvite},
     }};
-    const auto count =
-        static_cast<float>(std::ranges::count_if(links, [](const Link& link) { return !link.target.empty(); }));
-    SceneObject& row = rows.Add("Links", Config::HasAnyLink() ? 88.0F : 0.0F);
+    const std::vector<Config::Link> links = Config::Links();
+    const auto count = static_cast<float>(links.size());
+    SceneObject& row = rows.Add("Links", links.empty() ? 0.0F : 88.0F);
     SceneObject& buttons = AddLayout(row, "Buttons", Inside(row), {.flow = Layout::Flow::Row, .spacing = Gap});
-    for (const Link& link : links) {
-        if (!link.target.empty()) {
-            AddButton(buttons, link.name, {.size = {(RowWidth + Gap) / count - Gap, row.size.y}},
-                      {.tone = Tone::Blue, .icon = link.icon, .caption = link.caption, .textSize = 26.0F},
-                      Call(popup, link.open));
-        }
+    for (const Config::Link link : links) {
+        const LinkLook& look = *FindFirst(looks, &LinkLook::link, link);
+        AddButton(buttons, look.name, {.size = {(RowWidth + Gap) / count - Gap, row.size.y}},
+                  {.tone = Tone::Blue, .icon = look.icon, .caption = look.caption, .textSize = 26.0F},
+                  Call(popup, look.open));
     }
     popup.communityNotificationObject = AddBadge(row);
-    row.SetActive(Config::HasAnyLink());
+    row.SetActive(!links.empty());
 }
 
 void AddFooter(Rows& rows, UIPopupSettings& popup) {
