@@ -136,6 +136,7 @@ void ScreenTour::StartLateGame(const std::string& language, Purse purse) {
     save.streakUnlocked = save.adsEnabled = save.prestigeEnabled = save.shopEnabled = save.questsEnabled = true;
     save.skipitIntroductionDone = save.rageIntroduced = save.shownSoftResetPopup = true;
     save.killStreak = 3.0;
+    save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 60, .value = 109.0}};
     save.forgingLevel = 10;
     save.coinMultiplierCountdown = save.maxCoinMultiplierCountdown = Hour;
     save.damageMultiplierCountdown = save.maxDamageMultiplierCountdown = Hour;
@@ -356,6 +357,12 @@ void ScreenTour::TourSettings() {
     UIPopupSettings& settings = *Dialogs().settingsPopup;
     settings.Show();
     SettleAndStop("settings");
+    UpgradeSaveData& trading = UpgradeHelper::Record(UpgradeType::Trading);
+    const int tradingLevel = std::exchange(trading.level, 0);
+    settings.UpdateValues();
+    SettleAndStop("settings-reset-shut");
+    UpgradeHelper::Record(UpgradeType::Trading).level = tradingLevel;
+    settings.UpdateValues();
     settings.OnSoftResetClick();
     StopAndDismiss("confirm-prestige-reset", *Dialogs().confirmationDialogPopup);
     settings.OnHardResetClick();

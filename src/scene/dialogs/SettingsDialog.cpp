@@ -98,7 +98,7 @@ Dropdown& AddLanguageList(SceneObject& panel) {
 }
 
 void AddPrestigeReset(Rows& rows, UIPopupSettings& popup) {
-    SceneObject& card = rows.Add("Prestige", 430.0F);
+    SceneObject& card = rows.Add("Prestige", 466.0F);
     AddImage(card, "Ground", "ui/card", Inside(card));
     AddCaption(card, "Heading", "settings.prestige_reset", FromTop({0.0F, 38.0F}, {560.0F, 44.0F}),
                {.size = 32.0F, .color = PrestigeColor});
@@ -112,12 +112,14 @@ void AddPrestigeReset(Rows& rows, UIPopupSettings& popup) {
     popup.softResetTradeCurrentBonusText = trading.before;
     popup.softResetTradeNewBonusText = trading.after;
 
-    const auto button = AddButton(card, "SoftReset", FromBottom({0.0F, -64.0F}, {400.0F, 92.0F}),
+    const auto button = AddButton(card, "SoftReset", FromTop({0.0F, 366.0F}, {400.0F, 92.0F}),
                                   {.tone = Tone::Purple, .icon = "icons/restart", .caption = "settings.soft_reset"},
                                   Call(popup, &UIPopupSettings::OnSoftResetClick));
     popup.softResetButton = button.control;
     popup.softResetButtonAnimator = button.object.Find<Animator>();
     popup.prestigeNotificationObject = AddBadge(button.face);
+    popup.softResetLockedText = AddLabel(card, "Locked", FromTop({0.0F, 434.0F}, {568.0F, 36.0F}),
+                                         {.size = 24.0F, .color = Muted, .wrap = true});
 }
 
 struct LinkLook {

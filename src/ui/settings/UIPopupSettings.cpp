@@ -16,6 +16,7 @@
 #include "platform/widgets/Toggle.h"
 #include "progression/WalletManager.h"
 #include "progression/clothing/CustomizeManager.h"
+#include "progression/upgrades/UpgradeHelper.h"
 #include "ui/settings/ResetPreview.h"
 #include "ui/settings/UIPopupConfirmationDialog.h"
 
@@ -62,6 +63,11 @@ bool UIPopupSettings::IsCommunityNoticeDue(const SaveData& save) {
     return Config::HasAnyLink() && save.level > Settings().questsFeatureUnlock;
 }
 
+bool UIPopupSettings::IsSoftResetOpen() {
+    const UpgradeSaveData* trading = UpgradeHelper::GetUpgradeForType(UpgradeType::Trading);
+    return trading != nullptr && trading->level + std::int64_t{1} >= Settings().softResetEnabledAfterTradeLevel;
+}
+
 void UIPopupSettings::PopulateLanguageListOptions() {
     std::vector<std::string> names;
     for (const Language& language : Settings().languages) {
@@ -102,6 +108,9 @@ void UIPopupSettings::ToggleValueChanged(const Handle<Toggle>& t) {
 }
 
 void UIPopupSettings::OnSoftResetClick() {
+    if (!IsSoftResetOpen()) {
+        return;
+    }
     PopupManager::Instance->confirmationDialogPopup->Setup(
         Translate("prestige.confirmation_title"), Translate("prestige.confirmation_description"),
         Call(*this, &UIPopupSettings::ExecuteSoftReset), {}, Translate("prestige.confirmation_button_yes"),
@@ -175,6 +184,13 @@ void UIPopupSettings::ShowSwitches() {
 }
 
 void UIPopupSettings::ShowResetPreview() {
+    const bool open = IsSoftResetOpen();
+    if (softResetButton) {
+        softResetButton->SetInteractable(open);
+    }
+    softResetLockedText->SetActive(!open);
+    softResetLockedText->SetText(Translate("settings.soft_reset_locked", Settings().softResetEnabledAfterTradeLevel));
+
     const SaveData& save = Saved();
     softResetCurrentBonusValueText->SetText(AsPrestigePoints(save.prestigeAmount));
     softResetNewBonusValueText->SetText(AsPrestigePoints(save.prestigeAmount + save.prestigeAmountToClaim));
