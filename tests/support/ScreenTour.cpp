@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Dropdown.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
 #include "progression/clothing/CustomizeManager.h"
@@ -357,6 +358,9 @@ void ScreenTour::TourSettings() {
     UIPopupSettings& settings = *Dialogs().settingsPopup;
     settings.Show();
     SettleAndStop("settings");
+    Tap("Language/Choice");
+    SettleAndStop("settings-languages");
+    settings.languageList->Fold();
     UpgradeSaveData& trading = UpgradeHelper::Record(UpgradeType::Trading);
     const int tradingLevel = std::exchange(trading.level, 0);
     settings.UpdateValues();

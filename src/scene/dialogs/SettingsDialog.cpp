@@ -78,23 +78,49 @@ void AddSwitches(Rows& rows, UIPopupSettings& popup) {
                                          &UIPopupSettings::ToggleSpeechBubble);
 }
 
-// It stays inactive, because the language follows the device and picking one changes nothing.
-Dropdown& AddLanguageList(SceneObject& panel) {
-    const Vec2 lineSize{300.0F, RowHeight};
-    SceneObject& box = AddImage(panel, "Language", "ui/well", {.size = lineSize}).Object();
-    AddImage(box, "Icon", "icons/language", FromLeft({12.0F, 0.0F}, Vec2{52.0F}));
-    auto& dropdown = box.Add<Dropdown>();
-    dropdown.caption = AddLabel(box, "Caption", FromRight({-12.0F, 0.0F}, {212.0F, 56.0F}));
-    dropdown.list =
-        AddLayout(box, "List", {.size = lineSize, .anchor = Anchor::Bottom, .pivot = Anchor::Top}, {.fits = true});
-    dropdown.list->SetActive(false);
-    dropdown.buildLine = [lineSize](SceneObject& line, const std::string& text, Action pick) {
-        line.size = lineSize;
-        AddButton(line, "Pick", Inside(line), {.tone = Tone::Slate, .label = true}, std::move(pick))
+constexpr Vec2 LanguageChoiceSize{240.0F, 72.0F};
+constexpr float SheetMargin = 8.0F;
+
+Dropdown& AddLanguageRow(Rows& rows, UIPopupSettings& popup) {
+    SceneObject& row = rows.Add("Language", RowHeight);
+    AddImage(row, "Ground", "ui/well", Inside(row));
+    AddImage(row, "Icon", "icons/language", FromLeft({16.0F, 0.0F}, Vec2{54.0F}));
+    AddCaption(row, "Caption", "settings.language",
+               FromLeft({86.0F, 0.0F}, {RowWidth - LanguageChoiceSize.x - 100.0F, 56.0F}),
+               {.size = 30.0F, .align = Align::Left});
+    const auto choice = AddDropdown(row, "Choice", FromRight({-2.0F, 0.0F}, LanguageChoiceSize),
+                                    {.tone = Tone::Slate, .icon = "icons/arrow", .textSize = 28.0F});
+    // The arrow points down, turning about its own centre.
+    SceneObject& arrow = choice.icon->Object();
+    arrow.size *= 0.7F;
+    arrow.position.x += arrow.size.x / 2.0F;
+    arrow.pivot = Anchor::Centre;
+    arrow.rotation = 90.0F;
+    popup.languageList = choice.control;
+    return choice.control;
+}
+
+// The list unfolds over the rows below its button, so it goes on top of the whole panel, and a tap beside it folds it.
+void AddLanguageList(SceneObject& panel, Dropdown& dropdown) {
+    SceneObject& list = AddLayer(panel, "LanguageList");
+    list.Add<Button>().onClick = Call(dropdown, &Dropdown::Fold);
+    const SceneObject& choice = dropdown.Object();
+    const SceneObject& row = *choice.Parent();
+    const float centre = (RowWidth - LanguageChoiceSize.x) / 2.0F + choice.position.x;
+    const Place place{.at = {centre, row.position.y + RowHeight / 2.0F},
+                      .size = {LanguageChoiceSize.x + 2.0F * SheetMargin, 0.0F},
+                      .anchor = Anchor::Top,
+                      .pivot = Anchor::Top};
+    SceneObject& sheet = AddPanel(list, "Lines", place);
+    sheet.Add<Layout>(Layout::Style{.spacing = 4.0F, .padding = SheetMargin, .fits = true});
+    dropdown.lines = sheet;
+    dropdown.list = list;
+    dropdown.buildLine = [](SceneObject& line, const std::string& text, Action pick) {
+        line.size = LanguageChoiceSize;
+        AddButton(line, "Pick", Inside(line), {.tone = Tone::Blue, .label = true, .textSize = 28.0F}, std::move(pick))
             .label->SetText(text);
     };
-    box.SetActive(false);
-    return dropdown;
+    list.SetActive(false);
 }
 
 void AddPrestigeReset(Rows& rows, UIPopupSettings& popup) {
@@ -186,6 +212,7 @@ void BuildSettingsDialog(GameScene& scene) {
 
     Rows rows(dialog.panel);
     AddSwitches(rows, popup);
+    Dropdown& languages = AddLanguageRow(rows, popup);
     AddPrestigeReset(rows, popup);
     AddLinks(rows, popup);
     AddFooter(rows, popup);
@@ -193,7 +220,7 @@ void BuildSettingsDialog(GameScene& scene) {
         AddDebugButtons(rows, popup);
     }
     rows.FitPanel();
-    popup.languageList = AddLanguageList(dialog.panel);
+    AddLanguageList(dialog.panel, languages);
     scene.popups.settingsPopup = popup;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/settings/UIPopupSettings.h"
 
+#include <algorithm>
+
 #include "core/events/EventBroker.h"
 #include "core/popups/PopupManager.h"
 #include "core/text/NumberHelper.h"
@@ -52,6 +54,7 @@ void UIPopupSettings::Show() {
 
 void UIPopupSettings::UpdateValues() {
     ShowSwitches();
+    ShowLanguage();
     ShowResetPreview();
     ShowNoticeOnce(*communityNotificationObject, IsCommunityNoticeDue(Saved()),
                    &PersistentData::showedSettingsNotifications);
@@ -75,6 +78,20 @@ void UIPopupSettings::PopulateLanguageListOptions() {
     }
     languageList->SetInteractable(names.size() > 1);
     languageList->SetOptions(std::move(names));
+    ShowLanguage();
+}
+
+void UIPopupSettings::OnLanguageChanged(std::size_t picked) {
+    const std::vector<Language>& languages = Settings().languages;
+    if (picked >= languages.size() || languages[picked].key == Saved().currentLanguage) {
+        return;
+    }
+    Saved().currentLanguage = languages[picked].key;
+    DataManager::Instance->CheckIfLanguageExists();
+    DataManager::Instance->Save();
+    EventBroker::ExecuteEvent(EventManagerEnum::LANGUAGE_CHANGED);
+    ShowLanguage();
+    ShowResetPreview();
 }
 
 void UIPopupSettings::ToggleMusic() {
@@ -170,6 +187,7 @@ void UIPopupSettings::Start() {
     for (const UIToggle& entry : toggleList) {
         entry.toggle->AddListener(*this, [this, toggle = entry.toggle](bool /*on*/) { ToggleValueChanged(toggle); });
     }
+    languageList->AddListener(*this, [this](std::size_t picked) { OnLanguageChanged(picked); });
     PopulateLanguageListOptions();
 }
 
@@ -181,6 +199,13 @@ void UIPopupSettings::ShowSwitches() {
     for (const UIToggle& entry : toggleList) {
         ToggleValueChanged(entry.toggle);
     }
+}
+
+// A language that the list lacks shows no name.
+void UIPopupSettings::ShowLanguage() {
+    const std::vector<Language>& languages = Settings().languages;
+    const auto shown = std::ranges::find(languages, Saved().currentLanguage, &Language::key);
+    languageList->Select(static_cast<std::size_t>(shown - languages.begin()));
 }
 
 void UIPopupSettings::ShowResetPreview() {

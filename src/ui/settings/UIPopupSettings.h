@@ -31,6 +31,8 @@ public:
     // level, as the player counts its levels.
     [[nodiscard]] static bool IsSoftResetOpen();
     void PopulateLanguageListOptions();
+    // Every text on screen follows at once, and the choice is saved at once.
+    void OnLanguageChanged(std::size_t picked);
 
     void ToggleMusic();
     void ToggleSound();
@@ -79,6 +81,7 @@ private:
     void Start() override;
 
     void ShowSwitches();
+    void ShowLanguage();
     void ShowResetPreview();
 };
 

@@ -132,7 +132,7 @@ TEST_F(SettingsTest, WithoutLinksTheGearRaisesNoCommunityNotice) {
     EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
 }
 
-TEST_F(SettingsTest, TheLinksThatHaveATargetOpenItAndTheLanguageListStaysHidden) {
+TEST_F(SettingsTest, TheLinksThatHaveATargetOpenIt) {
     Start(TutorialDone());
     Open();
     Press("Buttons/News");
@@ -145,8 +145,6 @@ TEST_F(SettingsTest, TheLinksThatHaveATargetOpenItAndTheLanguageListStaysHidden)
     Press("Buttons/Chat");
     EXPECT_FALSE(IsVisible("Buttons/News"));
     EXPECT_THAT(device.openedUrls, testing::ElementsAre(news, Config::photo_profile_url, Config::chat_invite_url));
-    EXPECT_FALSE(IsVisible("Panel/Language"));
-    EXPECT_EQ(PopupManager::Instance->settingsPopup->languageList->Options().size(), Settings().languages.size());
 }
 
 TEST_F(SettingsTest, TheDebugHandlersTripleABalanceOrStartIt) {
