@@ -246,6 +246,8 @@ TEST_F(SettingsTest, TheOfferNearTheEndOfTheMapResetsWithoutAsking) {
     SaveData save = LongRun();
     save.level = save.curLevel = EnemyTemplateCount - 2;
     save.weaponDamage = 1e40;
+    // It comes once a tour, at the end of the map, so it asks for no level of Trading.
+    save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 11, .value = 12.0}};
     Start(save);
     Wait(1.0);
     Tap({360.0F, 700.0F});
@@ -254,10 +256,10 @@ TEST_F(SettingsTest, TheOfferNearTheEndOfTheMapResetsWithoutAsking) {
     EXPECT_FALSE(CanPress("SoftResetDialog/Panel/Restart"));
     Wait(0.5);
     EXPECT_THAT(TextOf("SoftResetDialog/Panel/Restart"), HasSubstr("+9"));
-    EXPECT_THAT(TextOf("SoftResetDialog/Panel/Trading/After"), StartsWith("55%"));
+    EXPECT_THAT(TextOf("SoftResetDialog/Panel/Trading/After"), StartsWith("42%"));
     Press("SoftResetDialog/Panel/Restart");
     Wait(3.0);
-    ExpectStartedOver(SavedOnDisk(), 55.0);
+    ExpectStartedOver(SavedOnDisk(), 42.0);
     EXPECT_FALSE(IsVisible("SoftResetDialog"));
 }
 
