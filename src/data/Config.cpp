@@ -67,8 +67,30 @@ std::string Config::GetFeedbackURL(std::string_view userId) {
     return fmt::format("{}{}?operation=feedback&{}", backend_url, endpoint_operations, Identity(userId));
 }
 
+const std::string& Config::TargetOf(Link link) {
+    switch (link) {
+        case Link::PhotoProfile:
+            return photo_profile_url;
+        case Link::SocialPage:
+            return social_page_url;
+        case Link::ChatInvite:
+            break;
+    }
+    return chat_invite_url;
+}
+
+std::vector<Config::Link> Config::Links() {
+    std::vector<Link> links;
+    for (const Link link : {Link::PhotoProfile, Link::SocialPage, Link::ChatInvite}) {
+        if (!TargetOf(link).empty()) {
+            links.push_back(link);
+        }
+    }
+    return links;
+}
+
 bool Config::HasAnyLink() {
-    return !photo_profile_url.empty() || !social_page_url.empty() || !chat_invite_url.empty();
+    return !Links().empty();
 }
 
 }  // namespace scrapline

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scrapline {
 
@@ -49,7 +50,12 @@ public:
     static const AdUnits ios_ad_units;
     static const AdUnits ios_test_ad_units;
 
-    // A link without a target is not shown, and without any the settings have no row of links.
+    // The game's pages elsewhere, in the order in which the settings show them. A link without a target is not
+    // shown, and without any the settings have no row of links.
+    enum class Link { PhotoProfile, SocialPage, ChatInvite };
+    [[nodiscard]] static const std::string& TargetOf(Link link);
+    // Those that have a target.
+    [[nodiscard]] static std::vector<Link> Links();
     [[nodiscard]] static bool HasAnyLink();
     static std::string photo_profile_url;
     static std::string social_page_url;

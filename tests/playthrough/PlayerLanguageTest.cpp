@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "data/Shortcuts.h"
+#include "drive/Screen.h"
 #include "support/GameTest.h"
 
 namespace scrapline {
@@ -43,6 +46,72 @@ TEST_F(PlayerLanguageTest, TheShopTheDroneAndTheHardResetSpeakGerman) {
     Press("ConfirmationDialog/Panel/No");
     Wait(0.3);
     EXPECT_EQ(Saved().level, 1);
+}
+
+// What the player reads, label by label. The rage button counts on by itself.
+std::map<std::string, std::string> TextsOnShow() {
+    std::map<std::string, std::string> texts;
+    for (const auto& [name, text] : Screen::Look().labels) {
+        if (!name.ends_with("Rage/Hold/Face/Text")) {
+            texts[name] = text;
+        }
+    }
+    return texts;
+}
+
+// A player whose device spoke German picks English in the settings, tap by tap.
+TEST_F(PlayerLanguageTest, EnglishPickedInTheSettingsIsSpokenAtOnceAndAfterARestart) {
+    SaveData save = TutorialDone();
+    save.currentLanguage = "de-DE";
+    save.level = save.curLevel = 4;
+    save.softAmount = 1.5e6;
+    save.weaponDamage = 1e9;
+    Start(save);
+    Tap({360.0F, 800.0F});
+    Wait(1.0);
+    ASSERT_THAT(TextOf("Hint"), StartsWith("Noch "));
+    Press("TopBar/Settings");
+    Wait(0.3);
+    EXPECT_EQ(TextOf("Language/Choice"), "Deutsch");
+    EXPECT_THAT(TextOf("TopBar/Coins"), HasSubstr("Mio"));
+    const std::map<std::string, std::string> german = TextsOnShow();
+
+    Press("Language/Choice");
+    ASSERT_EQ(TextOf("LanguageList/Lines/Option0"), "English");
+    EXPECT_EQ(TextOf("LanguageList/Lines/Option5"), "Русский");
+    Press("LanguageList/Lines/Option0/Pick");
+    EXPECT_FALSE(IsVisible("LanguageList"));
+    const std::map<std::string, std::string> english = TextsOnShow();
+    EXPECT_EQ(TextOf("Language/Choice"), "English");
+    EXPECT_EQ(TextOf("SettingsDialog/Panel/Header"), "Settings");
+    EXPECT_THAT(TextOf("Prestige/Description"), StartsWith("Start over from level 1"));
+    EXPECT_EQ(TextOf("Prestige/Locked"), "Opens at Trading level 20");
+    EXPECT_EQ(TextOf("TopBar/Coins"), "1.5 M");
+    EXPECT_EQ(TextOf("EnemyPanel/Level"), "Lvl 5");
+    EXPECT_THAT(TextOf("Hint"), StartsWith("Defeat "));
+    EXPECT_EQ(TextOf("BottomBar/Forge"), "Forge");
+    std::size_t changed = 0;
+    for (const auto& [name, text] : english) {
+        changed += german.contains(name) && german.at(name) != text ? 1 : 0;
+    }
+    EXPECT_GT(changed, 10U);
+
+    // Killed, so the choice must have been saved as it was made.
+    Kill();
+    Start();
+    EXPECT_EQ(TextOf("TopBar/Coins"), "1.5 M");
+    Press("TopBar/Settings");
+    Wait(0.3);
+    std::map<std::string, std::string> restarted = TextsOnShow();
+    std::erase_if(restarted, [](const auto& entry) { return entry.first.find("Hint") != std::string::npos; });
+    for (const auto& [name, text] : restarted) {
+        EXPECT_EQ(english.contains(name) ? english.at(name) : "(not on show)", text) << name;
+    }
+    Press("SettingsDialog/Panel/Close");
+    Wait(0.3);
+    Press("BottomBar/Upgrades");
+    Press("SoldierTab");
+    EXPECT_EQ(TextOf("Trading/Name"), "Trading");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ TEST_F(PrestigePlaythroughTest, ClaimedPointsBuyAHeadStartForTheNextTour) {
     save.prestigeEnabled = true;
     save.gemsAmount = 1.0;
     save.prestigeAmountToClaim = 100.0;
+    save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 24, .value = 25.0}};
     Start(save);
 
     Press("Points/Claim");

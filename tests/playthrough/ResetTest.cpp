@@ -37,7 +37,7 @@ protected:
         player.health = 400.0;
         player.weaponDamage = 9000.0;
         player.softResetTradingValue = 30.0;
-        player.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 3, .value = 12.0}};
+        player.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 19, .value = 12.0}};
         player.enemiesDefeatedData = {{1, 2}};
         player.killStreak = 5.0;
         player.forgingLevel = player.cauldron = player.damageMultiplierCountdown = 50;

@@ -70,10 +70,12 @@ private:
                                    (Scrolls(label.Object()) || (lines.min.y >= 0.0F && lines.max.y <= CanvasSize.y)));
     }
 
-    // In Russian, a caption that never went through the translation also gives itself away by its alphabet.
+    // In Russian, a caption that never went through the translation also gives itself away by its alphabet. The list
+    // of languages names each in its own.
     [[nodiscard]] static bool IsUntranslated(const std::string& text) {
         static const std::regex keyOrPlaceholder(R"([a-z]{2}\.[a-z]{2}|[_{}<])");
-        static const std::regex sameEverywhere(R"(Scrapline|USD|\bx\b|[0-9]E\+|x[0-9])");
+        static const std::regex sameEverywhere(
+            R"(Scrapline|USD|\bx\b|[0-9]E\+|x[0-9]|English|Français|Deutsch|Italiano|Português|Español)");
         static const std::regex latin("[A-Za-z]");
         return std::regex_search(text, keyOrPlaceholder) ||
                (GetParam() == "ru-RU" && std::regex_search(std::regex_replace(text, sameEverywhere, ""), latin));

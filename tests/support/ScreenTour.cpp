@@ -20,6 +20,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Graphic.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Dropdown.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
 #include "progression/clothing/CustomizeManager.h"
@@ -136,6 +137,7 @@ void ScreenTour::StartLateGame(const std::string& language, Purse purse) {
     save.streakUnlocked = save.adsEnabled = save.prestigeEnabled = save.shopEnabled = save.questsEnabled = true;
     save.skipitIntroductionDone = save.rageIntroduced = save.shownSoftResetPopup = true;
     save.killStreak = 3.0;
+    save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 60, .value = 109.0}};
     save.forgingLevel = 10;
     save.coinMultiplierCountdown = save.maxCoinMultiplierCountdown = Hour;
     save.damageMultiplierCountdown = save.maxDamageMultiplierCountdown = Hour;
@@ -356,6 +358,15 @@ void ScreenTour::TourSettings() {
     UIPopupSettings& settings = *Dialogs().settingsPopup;
     settings.Show();
     SettleAndStop("settings");
+    Tap("Language/Choice");
+    SettleAndStop("settings-languages");
+    settings.languageList->Fold();
+    UpgradeSaveData& trading = UpgradeHelper::Record(UpgradeType::Trading);
+    const int tradingLevel = std::exchange(trading.level, 0);
+    settings.UpdateValues();
+    SettleAndStop("settings-reset-shut");
+    UpgradeHelper::Record(UpgradeType::Trading).level = tradingLevel;
+    settings.UpdateValues();
     settings.OnSoftResetClick();
     StopAndDismiss("confirm-prestige-reset", *Dialogs().confirmationDialogPopup);
     settings.OnHardResetClick();

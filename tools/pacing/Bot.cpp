@@ -11,6 +11,7 @@
 #include "pacing/Errands.h"
 #include "ui/health/UIPopupGameOver.h"
 #include "ui/hud/UIKillStreak.h"
+#include "ui/settings/UIPopupSettings.h"
 
 namespace scrapline {
 namespace {
@@ -95,9 +96,11 @@ bool Bot::IsDone() const {
     return _diary.runs.size() > _plan.resets.size() && std::ssize(run) >= _plan.lastLevel && run.back().kills > 0;
 }
 
+// It waits, if need be, until Trading has come far enough for the settings to let it start over.
 bool Bot::IsResetDue() const {
     const std::size_t resetsDone = _diary.runs.size() - 1;
-    return resetsDone < _plan.resets.size() && std::ssize(_diary.runs.back()) >= _plan.resets[resetsDone];
+    return resetsDone < _plan.resets.size() && std::ssize(_diary.runs.back()) >= _plan.resets[resetsDone] &&
+           UIPopupSettings::IsSoftResetOpen();
 }
 
 void Bot::Move() {

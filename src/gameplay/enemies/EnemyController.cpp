@@ -51,7 +51,7 @@ int LevelCount() {
 void AnnounceBlow(bool useless) {
     EventBroker::ExecuteEvent(useless ? EventManagerEnum::USELESS : EventManagerEnum::DAMAGED_ENEMY);
     if (useless && !TutorialManager::Instance->BeforePractice()) {
-        GameManager::Instance->uINotificationCenter->Setup(Translate("soldier.useless_gun"));
+        GameManager::Instance->uINotificationCenter->SetupTranslated("soldier.useless_gun");
     }
 }
 

@@ -17,6 +17,7 @@ void UIEnemyInfo::OnEnable() {
     _events.Listen(EventManagerEnum::EQUIPPED_ITEM, &UIEnemyInfo::UpdateData);
     _events.Listen(EventManagerEnum::ENEMY_KILLED, &UIEnemyInfo::OnEnemyKilled);
     _events.Listen(EventManagerEnum::CONTINUE_PLAYING, &UIEnemyInfo::OnContinuePlaying);
+    _events.Listen(EventManagerEnum::LANGUAGE_CHANGED, &UIEnemyInfo::WriteShieldNotification);
     notificationObject->SetActive(false);
     // It heard nothing while it was hidden.
     UpdateData();
@@ -72,6 +73,10 @@ void UIEnemyInfo::UpdateHPData(double cur, double max) {
 
 void UIEnemyInfo::ToggleShieldNotification(double damage) {
     notificationObject->SetActive(damage <= 0.0);
+    WriteShieldNotification();
+}
+
+void UIEnemyInfo::WriteShieldNotification() {
     notificationText->SetText(
         Translate("enemy_info.shield_notification", NumberHelper::ReturnFormattedNumber(Saved().weaponDamage)));
 }

@@ -41,6 +41,7 @@ private:
     void OnUpgrade(UpgradeType type);
     void OnEnemyKilled() { UpdateKills(); }
     void OnContinuePlaying();
+    void WriteShieldNotification();
 
     EventSubscriptions _events{this};
     const EnemyData* enemyData = nullptr;

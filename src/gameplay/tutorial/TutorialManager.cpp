@@ -49,7 +49,7 @@ void SetAllInteractable(const std::vector<Handle<Button>>& buttons, bool interac
 }
 
 void ShowHint(std::string_view key) {
-    GameManager::Instance->uINotificationCenter->Setup(Translate(key));
+    GameManager::Instance->uINotificationCenter->SetupTranslated(std::string(key));
 }
 
 UISpeechBubble& SoldiersBubble() {

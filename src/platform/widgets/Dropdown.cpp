@@ -4,12 +4,27 @@ namespace scrapline {
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
     _options = std::move(options);
-    list->DestroyChildren();
+    SceneObject& parent = lines ? *lines : *list;
+    parent.DestroyChildren();
     for (std::size_t i = 0; i < _options.size(); ++i) {
-        list->Spawn("Option" + std::to_string(i),
-                    [&](SceneObject& line) { buildLine(line, _options[i], Call(*this, &Dropdown::Select, i)); });
+        parent.Spawn("Option" + std::to_string(i),
+                     [&](SceneObject& line) { buildLine(line, _options[i], Call(*this, &Dropdown::Pick, i)); });
     }
     Select(0);
+    Fold();
+}
+
+void Dropdown::Select(std::size_t index) {
+    _selected = index;
+    caption->SetText(index < _options.size() ? _options[index] : "");
+}
+
+void Dropdown::Fold() {
+    list->SetActive(false);
+}
+
+void Dropdown::AddListener(Component& owner, Listener listener) {
+    _subscriptions.push_back({owner, std::move(listener)});
 }
 
 void Dropdown::OnClick() {
@@ -17,13 +32,17 @@ void Dropdown::OnClick() {
 }
 
 void Dropdown::OnDisable() {
-    list->SetActive(false);
+    Fold();
 }
 
-void Dropdown::Select(std::size_t index) {
-    _selected = index;
-    caption->SetText(index < _options.size() ? _options[index] : "");
-    list->SetActive(false);
+void Dropdown::Pick(std::size_t index) {
+    Select(index);
+    Fold();
+    for (const Subscription& subscription : std::vector(_subscriptions)) {
+        if (subscription.owner) {
+            subscription.listener(index);
+        }
+    }
 }
 
 }  // namespace scrapline

@@ -1,10 +1,10 @@
 #include "scene/dialogs/SettingsDialog.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/popups/PopupManager.h"
+#include "core/utility/Misc.h"
 #include "data/Config.h"
 #include "platform/widgets/Dropdown.h"
 #include "scene/GameScene.h"
@@ -78,27 +78,53 @@ void AddSwitches(Rows& rows, UIPopupSettings& popup) {
                                          &UIPopupSettings::ToggleSpeechBubble);
 }
 
-// It stays inactive, because the language follows the device and picking one changes nothing.
-Dropdown& AddLanguageList(SceneObject& panel) {
-    const Vec2 lineSize{300.0F, RowHeight};
-    SceneObject& box = AddImage(panel, "Language", "ui/well", {.size = lineSize}).Object();
-    AddImage(box, "Icon", "icons/language", FromLeft({12.0F, 0.0F}, Vec2{52.0F}));
-    auto& dropdown = box.Add<Dropdown>();
-    dropdown.caption = AddLabel(box, "Caption", FromRight({-12.0F, 0.0F}, {212.0F, 56.0F}));
-    dropdown.list =
-        AddLayout(box, "List", {.size = lineSize, .anchor = Anchor::Bottom, .pivot = Anchor::Top}, {.fits = true});
-    dropdown.list->SetActive(false);
-    dropdown.buildLine = [lineSize](SceneObject& line, const std::string& text, Action pick) {
-        line.size = lineSize;
-        AddButton(line, "Pick", Inside(line), {.tone = Tone::Slate, .label = true}, std::move(pick))
+constexpr Vec2 LanguageChoiceSize{240.0F, 72.0F};
+constexpr float SheetMargin = 8.0F;
+
+Dropdown& AddLanguageRow(Rows& rows, UIPopupSettings& popup) {
+    SceneObject& row = rows.Add("Language", RowHeight);
+    AddImage(row, "Ground", "ui/well", Inside(row));
+    AddImage(row, "Icon", "icons/language", FromLeft({16.0F, 0.0F}, Vec2{54.0F}));
+    AddCaption(row, "Caption", "settings.language",
+               FromLeft({86.0F, 0.0F}, {RowWidth - LanguageChoiceSize.x - 100.0F, 56.0F}),
+               {.size = 30.0F, .align = Align::Left});
+    const auto choice = AddDropdown(row, "Choice", FromRight({-2.0F, 0.0F}, LanguageChoiceSize),
+                                    {.tone = Tone::Slate, .icon = "icons/arrow", .textSize = 28.0F});
+    // The arrow points down, turning about its own centre.
+    SceneObject& arrow = choice.icon->Object();
+    arrow.size *= 0.7F;
+    arrow.position.x += arrow.size.x / 2.0F;
+    arrow.pivot = Anchor::Centre;
+    arrow.rotation = 90.0F;
+    popup.languageList = choice.control;
+    return choice.control;
+}
+
+// The list unfolds over the rows below its button, so it goes on top of the whole panel, and a tap beside it folds it.
+void AddLanguageList(SceneObject& panel, Dropdown& dropdown) {
+    SceneObject& list = AddLayer(panel, "LanguageList");
+    list.Add<Button>().onClick = Call(dropdown, &Dropdown::Fold);
+    const SceneObject& choice = dropdown.Object();
+    const SceneObject& row = *choice.Parent();
+    const float centre = (RowWidth - LanguageChoiceSize.x) / 2.0F + choice.position.x;
+    const Place place{.at = {centre, row.position.y + RowHeight / 2.0F},
+                      .size = {LanguageChoiceSize.x + 2.0F * SheetMargin, 0.0F},
+                      .anchor = Anchor::Top,
+                      .pivot = Anchor::Top};
+    SceneObject& sheet = AddPanel(list, "Lines", place);
+    sheet.Add<Layout>(Layout::Style{.spacing = 4.0F, .padding = SheetMargin, .fits = true});
+    dropdown.lines = sheet;
+    dropdown.list = list;
+    dropdown.buildLine = [](SceneObject& line, const std::string& text, Action pick) {
+        line.size = LanguageChoiceSize;
+        AddButton(line, "Pick", Inside(line), {.tone = Tone::Blue, .label = true, .textSize = 28.0F}, std::move(pick))
             .label->SetText(text);
     };
-    box.SetActive(false);
-    return dropdown;
+    list.SetActive(false);
 }
 
 void AddPrestigeReset(Rows& rows, UIPopupSettings& popup) {
-    SceneObject& card = rows.Add("Prestige", 430.0F);
+    SceneObject& card = rows.Add("Prestige", 466.0F);
     AddImage(card, "Ground", "ui/card", Inside(card));
     AddCaption(card, "Heading", "settings.prestige_reset", FromTop({0.0F, 38.0F}, {560.0F, 44.0F}),
                {.size = 32.0F, .color = PrestigeColor});
@@ -112,42 +138,43 @@ void AddPrestigeReset(Rows& rows, UIPopupSettings& popup) {
     popup.softResetTradeCurrentBonusText = trading.before;
     popup.softResetTradeNewBonusText = trading.after;
 
-    const auto button = AddButton(card, "SoftReset", FromBottom({0.0F, -64.0F}, {400.0F, 92.0F}),
+    const auto button = AddButton(card, "SoftReset", FromTop({0.0F, 366.0F}, {400.0F, 92.0F}),
                                   {.tone = Tone::Purple, .icon = "icons/restart", .caption = "settings.soft_reset"},
                                   Call(popup, &UIPopupSettings::OnSoftResetClick));
     popup.softResetButton = button.control;
     popup.softResetButtonAnimator = button.object.Find<Animator>();
     popup.prestigeNotificationObject = AddBadge(button.face);
+    popup.softResetLockedText = AddLabel(card, "Locked", FromTop({0.0F, 434.0F}, {568.0F, 36.0F}),
+                                         {.size = 24.0F, .color = Muted, .wrap = true});
 }
 
-struct Link {
+struct LinkLook {
+    Config::Link link;
     std::string name;
-    const std::string& target;
     std::string icon;
     std::string caption;
     Handler open;
 };
 
 void AddLinks(Rows& rows, UIPopupSettings& popup) {
-    const std::array<Link, 3> links{{
-        {"Photos", Config::photo_profile_url, "icons/link_photo", "settings.link_photos",
+    const std::array<LinkLook, 3> looks{{
+        {Config::Link::PhotoProfile, "Photos", "icons/link_photo", "settings.link_photos",
          &UIPopupSettings::OpenPhotoProfile},
-        {"News", Config::social_page_url, "icons/link_social", "settings.link_news", &UIPopupSettings::OpenSocialPage},
-        {"Chat", Config::chat_invite_url, "icons/link_chat", "settings.link_chat", &UIPopupSettings::OpenChatInvite},
+        {Config::Link::SocialPage, "News", "icons/link_social", "settings.link_news", &UIPopupSettings::OpenSocialPage},
+        {Config::Link::ChatInvite, "Chat", "icons/link_chat", "settings.link_chat", &UIPopupSettings::OpenChatInvite},
     }};
-    const auto count =
-        static_cast<float>(std::ranges::count_if(links, [](const Link& link) { return !link.target.empty(); }));
-    SceneObject& row = rows.Add("Links", Config::HasAnyLink() ? 88.0F : 0.0F);
+    const std::vector<Config::Link> links = Config::Links();
+    const auto count = static_cast<float>(links.size());
+    SceneObject& row = rows.Add("Links", links.empty() ? 0.0F : 88.0F);
     SceneObject& buttons = AddLayout(row, "Buttons", Inside(row), {.flow = Layout::Flow::Row, .spacing = Gap});
-    for (const Link& link : links) {
-        if (!link.target.empty()) {
-            AddButton(buttons, link.name, {.size = {(RowWidth + Gap) / count - Gap, row.size.y}},
-                      {.tone = Tone::Blue, .icon = link.icon, .caption = link.caption, .textSize = 26.0F},
-                      Call(popup, link.open));
-        }
+    for (const Config::Link link : links) {
+        const LinkLook& look = *FindFirst(looks, &LinkLook::link, link);
+        AddButton(buttons, look.name, {.size = {(RowWidth + Gap) / count - Gap, row.size.y}},
+                  {.tone = Tone::Blue, .icon = look.icon, .caption = look.caption, .textSize = 26.0F},
+                  Call(popup, look.open));
     }
     popup.communityNotificationObject = AddBadge(row);
-    row.SetActive(Config::HasAnyLink());
+    row.SetActive(!links.empty());
 }
 
 void AddFooter(Rows& rows, UIPopupSettings& popup) {
@@ -185,6 +212,7 @@ void BuildSettingsDialog(GameScene& scene) {
 
     Rows rows(dialog.panel);
     AddSwitches(rows, popup);
+    Dropdown& languages = AddLanguageRow(rows, popup);
     AddPrestigeReset(rows, popup);
     AddLinks(rows, popup);
     AddFooter(rows, popup);
@@ -192,7 +220,7 @@ void BuildSettingsDialog(GameScene& scene) {
         AddDebugButtons(rows, popup);
     }
     rows.FitPanel();
-    popup.languageList = AddLanguageList(dialog.panel);
+    AddLanguageList(dialog.panel, languages);
     scene.popups.settingsPopup = popup;
 }
 

@@ -117,6 +117,16 @@ ControlParts<Toggle> AddTab(SceneObject& parent, std::string name, const Place& 
     return DressControl<Toggle>(tab, look, [&tab, tone = look.tone] { return tab.IsOn() ? tone : Tone::Slate; });
 }
 
+ControlParts<Dropdown> AddDropdown(SceneObject& parent, std::string name, const Place& place, const ButtonLook& look) {
+    auto& dropdown = AddGroup(parent, std::move(name), place).Add<Dropdown>();
+    ButtonLook withLabel = look;
+    withLabel.label = true;
+    withLabel.caption.clear();
+    const ControlParts<Dropdown> parts = DressControl(dropdown, withLabel, [tone = look.tone] { return tone; });
+    dropdown.caption = *parts.label;
+    return parts;
+}
+
 ScrollParts AddScrollView(SceneObject& parent, std::string name, const Place& place, float contentHeight) {
     auto& view = AddGroup(parent, std::move(name), place).Add<ScrollView>();
     SceneObject& content = AddGroup(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Dropdown.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Toggle.h"
 #include "scene/kit/Basics.h"
@@ -37,6 +38,9 @@ Button& MakePressable(SceneObject& object, SceneObject& face, Action onClick = {
 // A tab, in the look's tone while it is selected and slate otherwise. The first tab of a group should start `on`.
 ControlParts<Toggle> AddTab(SceneObject& parent, std::string name, const Place& place, const ButtonLook& look,
                             ToggleGroup& group, bool on);
+
+// A button that unfolds a list of options, and whose label shows the one selected. The list is the builder's to add.
+ControlParts<Dropdown> AddDropdown(SceneObject& parent, std::string name, const Place& place, const ButtonLook& look);
 
 struct ScrollParts {
     ScrollView& view;

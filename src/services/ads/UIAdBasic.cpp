@@ -17,10 +17,20 @@ void UIAdBasic::Setup(const RewardData& rewardData, float time) {
         return;
     }
     _rewardData = rewardData;
-    amount->SetText(NumberHelper::ReturnFormattedNumber(rewardData.amount, MagnitudeNameSize));
+    WriteAmount();
     iconSoft->SetActive(rewardData.rewardType == RewardType::Soft);
     iconGems->SetActive(rewardData.rewardType == RewardType::Gems);
     Present(time);
+}
+
+void UIAdBasic::OnEnable() {
+    _events.Listen(EventManagerEnum::LANGUAGE_CHANGED, &UIAdBasic::WriteAmount);
+    UIAdOffer::OnEnable();
+}
+
+// The name of a large amount is in the player's language.
+void UIAdBasic::WriteAmount() {
+    amount->SetText(NumberHelper::ReturnFormattedNumber(_rewardData.amount, MagnitudeNameSize));
 }
 
 }  // namespace scrapline

@@ -17,6 +17,10 @@ public:
     Handle<Image> icon;
     Handle<Label> timerText;
     Handle<Image> timerFill;
+
+private:
+    void OnEnable() override;
+    void WriteAmount();
 };
 
 }  // namespace scrapline

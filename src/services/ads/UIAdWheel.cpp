@@ -50,8 +50,7 @@ void UIAdWheel::SetMultiplierIndex(int m) {
     }
     multiplierIndex = m;
     _rewardData.amount = _amount * *value;
-    amount->SetText(Translate(PaysCoins() ? "reward_wheel.coins" : "reward_wheel.gems",
-                              NumberHelper::ReturnFormattedNumber(_rewardData.amount)));
+    WriteAmount();
 }
 
 void UIAdWheel::WatchAd() {
@@ -69,8 +68,14 @@ void UIAdWheel::CloseNoSound() {
 
 // The animator starts over whenever the main screen comes back, and the reward must start over with it.
 void UIAdWheel::OnEnable() {
+    _events.Listen(EventManagerEnum::LANGUAGE_CHANGED, &UIAdWheel::WriteAmount);
     UIAdOffer::OnEnable();
     Spin();
+}
+
+void UIAdWheel::WriteAmount() {
+    amount->SetText(Translate(PaysCoins() ? "reward_wheel.coins" : "reward_wheel.gems",
+                              NumberHelper::ReturnFormattedNumber(_rewardData.amount)));
 }
 
 void UIAdWheel::Spin() {

@@ -26,6 +26,7 @@ private:
     [[nodiscard]] bool PaysCoins() const { return _rewardData.rewardType == RewardType::WheelCoins; }
     [[nodiscard]] bool DrawSegments();
     void Spin();
+    void WriteAmount();
 
     std::vector<int> _multipliers;
     double _amount = 0.0;  // what a segment of 1 pays

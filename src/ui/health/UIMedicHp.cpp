@@ -24,6 +24,7 @@ void UIMedicHp::OnEnable() {
     _events.Listen(EventManagerEnum::CONTINUE_PLAYING, &UIMedicHp::CheckHP);
     // The price is a share of the coins at the moment of the press, so the tag has to follow the wallet.
     _events.Listen(EventManagerEnum::WALLET_UPDATE, &UIMedicHp::ShowCost);
+    _events.Listen(EventManagerEnum::LANGUAGE_CHANGED, &UIMedicHp::ShowCost);
     ShowCost();
 }
 

@@ -16,8 +16,9 @@
 namespace scrapline {
 
 void UIPlayerInfo::OnEnable() {
-    for (const auto event : {EventManagerEnum::DATA_LOADED, EventManagerEnum::PLAYER_HP_CHANGED,
-                             EventManagerEnum::DEFEATED_BY_ENEMY, EventManagerEnum::CONTINUE_PLAYING}) {
+    for (const auto event :
+         {EventManagerEnum::DATA_LOADED, EventManagerEnum::PLAYER_HP_CHANGED, EventManagerEnum::DEFEATED_BY_ENEMY,
+          EventManagerEnum::CONTINUE_PLAYING, EventManagerEnum::LANGUAGE_CHANGED}) {
         _events.Listen(event, &UIPlayerInfo::UpdateData);
     }
     _events.Listen(EventManagerEnum::UPGRADE, &UIPlayerInfo::OnUpgrade);

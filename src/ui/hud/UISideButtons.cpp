@@ -157,7 +157,7 @@ void UISideButtons::OnEnemyUnlock(int toDestroy, int destroyed) {
         return;
     }
     const std::int64_t missing = std::int64_t{toDestroy} - destroyed;
-    GameManager::Instance->uINotificationCenter->Setup(Translate("enemy.unlock", missing));
+    GameManager::Instance->uINotificationCenter->SetupTranslated("enemy.unlock", missing);
 }
 
 void UISideButtons::OnChainsawDeactivated() {

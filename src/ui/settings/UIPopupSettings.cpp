@@ -1,5 +1,7 @@
 #include "ui/settings/UIPopupSettings.h"
 
+#include <algorithm>
+
 #include "core/events/EventBroker.h"
 #include "core/popups/PopupManager.h"
 #include "core/text/NumberHelper.h"
@@ -16,6 +18,7 @@
 #include "platform/widgets/Toggle.h"
 #include "progression/WalletManager.h"
 #include "progression/clothing/CustomizeManager.h"
+#include "progression/upgrades/UpgradeHelper.h"
 #include "ui/settings/ResetPreview.h"
 #include "ui/settings/UIPopupConfirmationDialog.h"
 
@@ -51,6 +54,7 @@ void UIPopupSettings::Show() {
 
 void UIPopupSettings::UpdateValues() {
     ShowSwitches();
+    ShowLanguage();
     ShowResetPreview();
     ShowNoticeOnce(*communityNotificationObject, IsCommunityNoticeDue(Saved()),
                    &PersistentData::showedSettingsNotifications);
@@ -62,6 +66,11 @@ bool UIPopupSettings::IsCommunityNoticeDue(const SaveData& save) {
     return Config::HasAnyLink() && save.level > Settings().questsFeatureUnlock;
 }
 
+bool UIPopupSettings::IsSoftResetOpen() {
+    const UpgradeSaveData* trading = UpgradeHelper::GetUpgradeForType(UpgradeType::Trading);
+    return trading != nullptr && trading->level + std::int64_t{1} >= Settings().softResetEnabledAfterTradeLevel;
+}
+
 void UIPopupSettings::PopulateLanguageListOptions() {
     std::vector<std::string> names;
     for (const Language& language : Settings().languages) {
@@ -69,6 +78,20 @@ void UIPopupSettings::PopulateLanguageListOptions() {
     }
     languageList->SetInteractable(names.size() > 1);
     languageList->SetOptions(std::move(names));
+    ShowLanguage();
+}
+
+void UIPopupSettings::OnLanguageChanged(std::size_t picked) {
+    const std::vector<Language>& languages = Settings().languages;
+    if (picked >= languages.size() || languages[picked].key == Saved().currentLanguage) {
+        return;
+    }
+    Saved().currentLanguage = languages[picked].key;
+    DataManager::Instance->CheckIfLanguageExists();
+    DataManager::Instance->Save();
+    EventBroker::ExecuteEvent(EventManagerEnum::LANGUAGE_CHANGED);
+    ShowLanguage();
+    ShowResetPreview();
 }
 
 void UIPopupSettings::ToggleMusic() {
@@ -102,6 +125,9 @@ void UIPopupSettings::ToggleValueChanged(const Handle<Toggle>& t) {
 }
 
 void UIPopupSettings::OnSoftResetClick() {
+    if (!IsSoftResetOpen()) {
+        return;
+    }
     PopupManager::Instance->confirmationDialogPopup->Setup(
         Translate("prestige.confirmation_title"), Translate("prestige.confirmation_description"),
         Call(*this, &UIPopupSettings::ExecuteSoftReset), {}, Translate("prestige.confirmation_button_yes"),
@@ -161,6 +187,7 @@ void UIPopupSettings::Start() {
     for (const UIToggle& entry : toggleList) {
         entry.toggle->AddListener(*this, [this, toggle = entry.toggle](bool /*on*/) { ToggleValueChanged(toggle); });
     }
+    languageList->AddListener(*this, [this](std::size_t picked) { OnLanguageChanged(picked); });
     PopulateLanguageListOptions();
 }
 
@@ -174,7 +201,21 @@ void UIPopupSettings::ShowSwitches() {
     }
 }
 
+// A language that the list lacks shows no name.
+void UIPopupSettings::ShowLanguage() {
+    const std::vector<Language>& languages = Settings().languages;
+    const auto shown = std::ranges::find(languages, Saved().currentLanguage, &Language::key);
+    languageList->Select(static_cast<std::size_t>(shown - languages.begin()));
+}
+
 void UIPopupSettings::ShowResetPreview() {
+    const bool open = IsSoftResetOpen();
+    if (softResetButton) {
+        softResetButton->SetInteractable(open);
+    }
+    softResetLockedText->SetActive(!open);
+    softResetLockedText->SetText(Translate("settings.soft_reset_locked", Settings().softResetEnabledAfterTradeLevel));
+
     const SaveData& save = Saved();
     softResetCurrentBonusValueText->SetText(AsPrestigePoints(save.prestigeAmount));
     softResetNewBonusValueText->SetText(AsPrestigePoints(save.prestigeAmount + save.prestigeAmountToClaim));

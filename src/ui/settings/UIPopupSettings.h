@@ -27,7 +27,12 @@ public:
     void UpdateValues();
     // The community notice sits on the links, so it is due only in a build that has one, from the quests' level on.
     [[nodiscard]] static bool IsCommunityNoticeDue(const SaveData& save);
+    // A tour banks the Trading bonus for good, so one is open only once Trading has been raised to the configured
+    // level, as the player counts its levels.
+    [[nodiscard]] static bool IsSoftResetOpen();
     void PopulateLanguageListOptions();
+    // Every text on screen follows at once, and the choice is saved at once.
+    void OnLanguageChanged(std::size_t picked);
 
     void ToggleMusic();
     void ToggleSound();
@@ -58,6 +63,7 @@ public:
     Required<Dropdown> languageList{this, "languageList"};
     Handle<Button> softResetButton;
     Handle<Animator> softResetButtonAnimator;
+    Required<Label> softResetLockedText{this, "softResetLockedText"};  // what opens the reset, while it is shut
     Required<Label> softResetCurrentBonusValueText{this, "softResetCurrentBonusValueText"};
     Required<Label> softResetNewBonusValueText{this, "softResetNewBonusValueText"};
     Required<Label> softResetTradeCurrentBonusText{this, "softResetTradeCurrentBonusText"};
@@ -75,6 +81,7 @@ private:
     void Start() override;
 
     void ShowSwitches();
+    void ShowLanguage();
     void ShowResetPreview();
 };
 

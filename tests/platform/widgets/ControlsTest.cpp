@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "platform/widgets/Dropdown.h"
 #include "platform/widgets/Layout.h"
 #include "platform/widgets/ScrollView.h"
@@ -157,8 +159,9 @@ TEST_F(ControlsTest, ATextFieldCountsAndDeletesWholeCharacters) {
     EXPECT_EQ(field->Text(), "aяя");
 }
 
-TEST_F(ControlsTest, ADropdownUnfoldsAndShowsWhatWasPicked) {
+TEST_F(ControlsTest, ADropdownUnfoldsShowsWhatWasPickedAndReportsOnlyAPick) {
     Handle<Dropdown> dropdown;
+    std::vector<std::size_t> picks;
     Load([&](SceneObject& root) {
         dropdown = AddBox(root, "Choice").Add<Dropdown>();
         dropdown->caption = dropdown->Object().Add<Label>();
@@ -167,6 +170,7 @@ TEST_F(ControlsTest, ADropdownUnfoldsAndShowsWhatWasPicked) {
             line.size = {100.0F, 100.0F};
             line.Add<Button>().onClick = std::move(pick);
         };
+        dropdown->AddListener(*dropdown, [&picks](std::size_t picked) { picks.push_back(picked); });
     });
     dropdown->SetOptions({"one", "two"});
     EXPECT_FALSE(IsVisible("Option1"));
@@ -174,6 +178,12 @@ TEST_F(ControlsTest, ADropdownUnfoldsAndShowsWhatWasPicked) {
     Tap("Option1");
     EXPECT_EQ(TextOf("Choice"), "two");
     EXPECT_FALSE(IsVisible("Option1"));
+
+    dropdown->Select(0);
+    EXPECT_EQ(TextOf("Choice"), "one");
+    dropdown->Select(2);
+    EXPECT_EQ(TextOf("Choice"), "");
+    EXPECT_THAT(picks, testing::ElementsAre(1));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/popups/PopupManager.h"
@@ -32,7 +34,7 @@ protected:
         save.timeTotal = 5000.0F;
         save.skipitIntroductionDone = true;
         save.allowMusic = save.allowSound = false;
-        save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 11, .value = 12.0}};
+        save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 24, .value = 25.0}};
         return save;
     }
 
@@ -130,7 +132,7 @@ TEST_F(SettingsTest, WithoutLinksTheGearRaisesNoCommunityNotice) {
     EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
 }
 
-TEST_F(SettingsTest, TheLinksThatHaveATargetOpenItAndTheLanguageListStaysHidden) {
+TEST_F(SettingsTest, TheLinksThatHaveATargetOpenIt) {
     Start(TutorialDone());
     Open();
     Press("Buttons/News");
@@ -143,8 +145,6 @@ TEST_F(SettingsTest, TheLinksThatHaveATargetOpenItAndTheLanguageListStaysHidden)
     Press("Buttons/Chat");
     EXPECT_FALSE(IsVisible("Buttons/News"));
     EXPECT_THAT(device.openedUrls, testing::ElementsAre(news, Config::photo_profile_url, Config::chat_invite_url));
-    EXPECT_FALSE(IsVisible("Panel/Language"));
-    EXPECT_EQ(PopupManager::Instance->settingsPopup->languageList->Options().size(), Settings().languages.size());
 }
 
 TEST_F(SettingsTest, TheDebugHandlersTripleABalanceOrStartIt) {
@@ -165,7 +165,7 @@ TEST_F(SettingsTest, ThePrestigeResetAsksFirstAndBringsWhatItsPreviewShows) {
     EXPECT_THAT(TextOf("Prestige/Points/Before"), StartsWith("41"));
     EXPECT_THAT(TextOf("Prestige/Points/After"), StartsWith("50"));
     EXPECT_THAT(TextOf("Prestige/Trading/Before"), StartsWith("30%"));
-    EXPECT_THAT(TextOf("Prestige/Trading/After"), StartsWith("42%"));
+    EXPECT_THAT(TextOf("Prestige/Trading/After"), StartsWith("55%"));
 
     const Vec2 underBothButtons = CentreOf("Prestige/SoftReset") + Vec2{100.0F, -20.0F};
     Tap(underBothButtons);
@@ -182,7 +182,44 @@ TEST_F(SettingsTest, ThePrestigeResetAsksFirstAndBringsWhatItsPreviewShows) {
     EXPECT_TRUE(GameManager::Instance->AllowAttack());
     Kill();
     Start();
-    ExpectStartedOver(Saved(), 42.0);
+    ExpectStartedOver(Saved(), 55.0);
+}
+
+// A tour banks the Trading bonus for good, so a tour that raised no Trading must not be had: the reset opens once
+// Trading reaches the configured level, as its row counts them.
+TEST_F(SettingsTest, ThePrestigeResetOpensOnceTradingHasReachedItsLevel) {
+    const int opensAt = nlohmann::json::parse(ConfigText())
+                            .at("game_data")
+                            .at("settings")
+                            .at("soft_reset_enabled_after_trade_level")
+                            .get<int>();
+    ASSERT_GT(opensAt, 1) << "a new player's Trading would open it";
+    SaveData save = TutorialDone();
+    save.level = save.curLevel = 3;
+    save.softAmount = 1e9;
+    save.upgradeSaveData = {
+        {.upgradeType = UpgradeType::Trading, .level = opensAt - 2, .value = static_cast<double>(opensAt - 1)}};
+    Start(save);
+    Open();
+    EXPECT_FALSE(CanPress("Prestige/SoftReset"));
+    Tap(CentreOf("Prestige/SoftReset"));
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("ConfirmationDialog"));
+    EXPECT_EQ(Saved().level, 3);
+    EXPECT_EQ(TextOf("Prestige/Locked"), fmt::format("Opens at Trading level {}", opensAt));
+    Close();
+
+    Press("BottomBar/Upgrades");
+    Press("SoldierTab");
+    Press("Trading/Buy");
+    Press("UpgradeDialog/Panel/Close");
+    Wait(0.3);
+    Open();
+    EXPECT_FALSE(IsVisible("Prestige/Locked"));
+    Press("Prestige/SoftReset");
+    Press("ConfirmationDialog/Panel/Yes");
+    ASSERT_TRUE(WaitUntil([] { return Saved().level == 0; }));
+    EXPECT_EQ(Saved().softResetTradingValue, opensAt);
 }
 
 TEST_F(SettingsTest, TheHardResetDropsTheTradingBonusWheneverThePlayerLeaves) {
@@ -209,6 +246,8 @@ TEST_F(SettingsTest, TheOfferNearTheEndOfTheMapResetsWithoutAsking) {
     SaveData save = LongRun();
     save.level = save.curLevel = EnemyTemplateCount - 2;
     save.weaponDamage = 1e40;
+    // It comes once a tour, at the end of the map, so it asks for no level of Trading.
+    save.upgradeSaveData = {{.upgradeType = UpgradeType::Trading, .level = 11, .value = 12.0}};
     Start(save);
     Wait(1.0);
     Tap({360.0F, 700.0F});
