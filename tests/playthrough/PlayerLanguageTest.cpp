@@ -114,5 +114,24 @@ TEST_F(PlayerLanguageTest, EnglishPickedInTheSettingsIsSpokenAtOnceAndAfterARest
     EXPECT_EQ(TextOf("Trading/Name"), "Trading");
 }
 
+// He was saying it in German when the player picked English: he finishes the line in English.
+TEST_F(PlayerLanguageTest, TheSoldiersLineFollowsThePick) {
+    PatchConfig(R"({"game_data": {"settings": {"bubble_min_time": 1, "bubble_max_time": 1},
+                                  "speech": [["speech.orders.1", "speech.orders.2"]]}})");
+    SaveData save = TutorialDone();
+    save.currentLanguage = "de-DE";
+    Start(save);
+    constexpr std::string_view bubble = "Soldier/Figure/Bubble/Speech/Body/Text";
+    ASSERT_TRUE(WaitUntil([bubble] { return IsVisible(bubble); }));
+    EXPECT_EQ(TextOf(bubble), "Mein Befehl: diese Straße halten.");
+
+    Press("TopBar/Settings");
+    Wait(0.3);
+    Press("Language/Choice");
+    Press("LanguageList/Lines/Option0/Pick");
+    ASSERT_TRUE(IsVisible(bubble));
+    EXPECT_EQ(TextOf(bubble), "My orders were to hold this street.");
+}
+
 }  // namespace
 }  // namespace scrapline

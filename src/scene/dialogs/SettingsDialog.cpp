@@ -177,22 +177,17 @@ void AddLinks(Rows& rows, UIPopupSettings& popup) {
     row.SetActive(!links.empty());
 }
 
-void AddFooter(Rows& rows, UIPopupSettings& popup) {
-    SceneObject& row = rows.Add("Footer", 84.0F);
-    AddButton(row, "HardReset", FromLeft({}, {300.0F, row.size.y}),
-              {.tone = Tone::Red, .icon = "icons/trash", .caption = "settings.hard_reset", .textSize = 26.0F},
-              Call(popup, &UIPopupSettings::OnHardResetClick));
-    Label& version = AddLabel(row, "Version", FromRight({-8.0F, 0.0F}, {280.0F, 40.0F}),
-                              {.size = 24.0F, .color = Muted, .align = Align::Right});
-    version.SetText("Scrapline " + Config::GetAppVer());
-    popup.textVersion = version;
-}
+constexpr float FooterHeight = 84.0F;
+constexpr float HardResetWidth = 300.0F;
 
-[[maybe_unused]] void AddDebugButtons(Rows& rows, UIPopupSettings& popup) {
-    SceneObject& row = rows.Add("Debug", 80.0F);
-    row.Add<Layout>(Layout::Style{.flow = Layout::Flow::Row, .spacing = Gap});
+// Beside the hard reset, above the version, so that a build with them is no taller.
+[[maybe_unused]] void AddDebugButtons(SceneObject& footer, UIPopupSettings& popup) {
+    const float width = RowWidth - HardResetWidth - Gap;
+    SceneObject& buttons =
+        AddLayout(footer, "Debug", {.size = {width, 56.0F}, .anchor = Anchor::TopRight, .pivot = Anchor::TopRight},
+                  {.flow = Layout::Flow::Row, .spacing = Gap});
     const auto add = [&](std::string name, std::string icon, Handler handler) -> SceneObject& {
-        return AddButton(row, std::move(name), {.size = {(RowWidth + Gap) / 4.0F - Gap, row.size.y}},
+        return AddButton(buttons, std::move(name), {.size = {(width + Gap) / 4.0F - Gap, buttons.size.y}},
                          {.tone = Tone::Slate, .icon = std::move(icon)}, Call(popup, handler))
             .object;
     };
@@ -200,6 +195,25 @@ void AddFooter(Rows& rows, UIPopupSettings& popup) {
     popup.debugHardsObject = add("Skipits", "icons/skipit", &UIPopupSettings::DebugDoubleHards);
     popup.debugFreeUpgradeObject = add("FreeUpgrade", "icons/upgrade", &UIPopupSettings::DebugFreeUpgrade);
     popup.debugClaimCustomizeItemObject = add("Clothing", "icons/wardrobe", &UIPopupSettings::DebugGetCustomizeItem);
+}
+
+void AddFooter(Rows& rows, UIPopupSettings& popup) {
+    SceneObject& row = rows.Add("Footer", FooterHeight);
+    AddButton(row, "HardReset", FromLeft({}, {HardResetWidth, row.size.y}),
+              {.tone = Tone::Red, .icon = "icons/trash", .caption = "settings.hard_reset", .textSize = 26.0F},
+              Call(popup, &UIPopupSettings::OnHardResetClick));
+    Place versionPlace = FromRight({-8.0F, 0.0F}, {280.0F, 40.0F});
+    float versionSize = 24.0F;
+    if constexpr (SCRAPLINE_DEBUG_BUTTONS) {
+        AddDebugButtons(row, popup);
+        versionPlace = {
+            .at = {-8.0F, 0.0F}, .size = {280.0F, 26.0F}, .anchor = Anchor::BottomRight, .pivot = Anchor::BottomRight};
+        versionSize = 20.0F;
+    }
+    Label& version =
+        AddLabel(row, "Version", versionPlace, {.size = versionSize, .color = Muted, .align = Align::Right});
+    version.SetText("Scrapline " + Config::GetAppVer());
+    popup.textVersion = version;
 }
 
 }  // namespace
@@ -216,9 +230,6 @@ void BuildSettingsDialog(GameScene& scene) {
     AddPrestigeReset(rows, popup);
     AddLinks(rows, popup);
     AddFooter(rows, popup);
-    if constexpr (SCRAPLINE_DEBUG_BUTTONS) {
-        AddDebugButtons(rows, popup);
-    }
     rows.FitPanel();
     AddLanguageList(dialog.panel, languages);
     scene.popups.settingsPopup = popup;
