@@ -22,7 +22,7 @@ void ShowBalance(Label& label, double amount) {
 bool SettingsHaveNews(const SaveData& save) {
     const PersistentData& seen = save.persistentData;
     return (UIPopupSettings::IsCommunityNoticeDue(save) && !seen.showedSettingsNotifications) ||
-           (save.prestigeEnabled && !seen.showedSettingsPrestigeNotifications);
+           (UIPopupSettings::IsPrestigeNoticeDue(save) && !seen.showedSettingsPrestigeNotifications);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void UIPopupSettings::UpdateValues() {
     ShowResetPreview();
     ShowNoticeOnce(*communityNotificationObject, IsCommunityNoticeDue(Saved()),
                    &PersistentData::showedSettingsNotifications);
-    ShowNoticeOnce(*prestigeNotificationObject, Saved().prestigeEnabled,
+    ShowNoticeOnce(*prestigeNotificationObject, IsPrestigeNoticeDue(Saved()),
                    &PersistentData::showedSettingsPrestigeNotifications);
 }
 
@@ -69,6 +69,10 @@ bool UIPopupSettings::IsCommunityNoticeDue(const SaveData& save) {
 bool UIPopupSettings::IsSoftResetOpen() {
     const UpgradeSaveData* trading = UpgradeHelper::GetUpgradeForType(UpgradeType::Trading);
     return trading != nullptr && trading->level + std::int64_t{1} >= Settings().softResetEnabledAfterTradeLevel;
+}
+
+bool UIPopupSettings::IsPrestigeNoticeDue(const SaveData& save) {
+    return save.prestigeEnabled && IsSoftResetOpen();
 }
 
 void UIPopupSettings::PopulateLanguageListOptions() {

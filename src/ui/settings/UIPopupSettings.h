@@ -30,6 +30,8 @@ public:
     // A tour banks the Trading bonus for good, so one is open only once Trading has been raised to the configured
     // level, as the player counts its levels.
     [[nodiscard]] static bool IsSoftResetOpen();
+    // The prestige notice sits on the reset's button, so it waits until that button can be pressed.
+    [[nodiscard]] static bool IsPrestigeNoticeDue(const SaveData& save);
     void PopulateLanguageListOptions();
     // Every text on screen follows at once, and the choice is saved at once.
     void OnLanguageChanged(std::size_t picked);

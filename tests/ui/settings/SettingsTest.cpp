@@ -104,7 +104,19 @@ TEST_F(SettingsTest, EachNoticeShowsAtOneOpeningOnly) {
     EXPECT_EQ(noticesAtOpening(), std::pair(false, false));
     Saved().level = 4;
     EXPECT_EQ(noticesAtOpening(), std::pair(true, false));
+    // The prestige notice sits on the reset's button, which stays shut until Trading has come far enough.
     Saved().prestigeEnabled = true;
+    EXPECT_EQ(noticesAtOpening(), std::pair(false, false));
+    EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
+    Saved().softAmount = 1e12;
+    Press("BottomBar/Upgrades");
+    Press("SoldierTab");
+    while (!UIPopupSettings::IsSoftResetOpen()) {
+        Press("Trading/Buy");
+    }
+    Press("UpgradeDialog/Panel/Close");
+    Wait(0.3);
+    EXPECT_TRUE(IsVisible("TopBar/Settings/Face/Badge"));
     EXPECT_EQ(noticesAtOpening(), std::pair(false, true));
     EXPECT_EQ(noticesAtOpening(), std::pair(false, false));
     EXPECT_FALSE(IsVisible("TopBar/Settings/Face/Badge"));
