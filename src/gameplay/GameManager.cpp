@@ -296,14 +296,14 @@ void GameManager::DelayIdleReward() {
 }
 
 // The absence is measured at once, before a save can move `lastSave`; the wait lets the first wave arrive. What the
-// last run showed and did not pay comes first, every booking in its own dialog and claimed before the next. The
-// welcome back then waits for its turn behind them and behind any other reward, such as a time warp bought in that
-// second, and meanwhile the absence stays unpaid.
+// last run showed and did not pay comes first, every booking in its own dialog and claimed before the next, but after a
+// time warp that the player bought in that second. The welcome back then waits for its turn behind them all, and
+// meanwhile the absence stays unpaid.
 Routine GameManager::OfferIdleReward() {
     const double seconds = std::min<double>(Time::Now().SecondsSince(Saved().lastSave), GetIdleTimeLimit());
     _longAbsence = seconds > ShortestPaidAbsence;
     co_await OneSecond;
-    PopupManager::Instance->rewardPopup->ShowBooked();
+    ShowNextReward();
     if (!_longAbsence) {
         co_return;
     }

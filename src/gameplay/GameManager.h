@@ -54,7 +54,7 @@ public:
     void CheckRateUs();
     void CheckChainsaw();
     void StartRageTimerIncrease();
-    // Once the reward dialog has closed, shows what is still booked.
+    // Shows what is still booked, each in its turn: once neither the reward dialog nor the welcome back is on show.
     void ShowNextReward();
     // Every level is fought in the same town.
     void SwitchEnvironment(EnvironmentType /*type*/) {}

@@ -115,6 +115,28 @@ TEST_F(IdleRewardTest, WhatTheLastRunLeftIsShownAndClaimedBeforeTheTimeAwayOneDi
     EXPECT_EQ(coins, 4830.0);
 }
 
+// What the last run left waits behind a time warp that the player bought before it came, and joins the warp's coins.
+TEST_F(IdleRewardTest, WhatTheLastRunLeftWaitsBehindATimeWarpBoughtInTheFirstSecond) {
+    Configure("/game_data/multipliers", R"([{"type": "warp", "title": "warp", "cost_gems": 1, "duration": 28800}])");
+    save.shopEnabled = true;
+    save.hardAmount = 1.0;
+    save.unclaimedSoftAmount = 30.0;
+    save.lastSave = device.Now().AddSeconds(-Hour);
+    Start(save);
+    Wait(0.3);
+    Press("RightColumn/Multipliers");
+    Wait(0.2);
+    Press("warp/Buy");
+    std::vector<std::string> offers;
+    double coins = 0.0;
+    for (Claimed claimed = ClaimNextReward(); !claimed.offer.empty(); claimed = ClaimNextReward()) {
+        offers.push_back(claimed.offer);
+        coins += claimed.coins;
+    }
+    EXPECT_EQ(offers, (std::vector<std::string>{"welcome back", "38 430", "welcome back", "4 800"}));
+    EXPECT_EQ(coins, 8.0 * 4800.0 + 30.0 + 4800.0);
+}
+
 // The game is paused while the ad covers it, and the return from the ad is no return from an absence.
 TEST_F(IdleRewardTest, AnHourInAnAdIsNoTimeAway) {
     save.adsEnabled = true;
