@@ -43,19 +43,11 @@ bool IsInFull(const char* button) {
 class DialogsUnderTheFingerTest : public FightTest, public testing::WithParamInterface<Surprise> {
 public:
     using FightTest::Configure;
+    using FightTest::ForgeASureSuccess;
     using FightTest::outside;
     using FightTest::PatchLevels;
     using FightTest::PatchSettings;
     using FightTest::save;
-
-    // Forges a sure success and puts the new gun away, which closes the forge.
-    void Forge() {
-        Saved().softAmount = 1e6;
-        Saved().forgeAdLuck = 1;
-        Press("BottomBar/Forge");
-        Press("Buttons/Forge");
-        Press("Success/Equip");
-    }
 
 protected:
     void SetUp() override {
@@ -211,7 +203,7 @@ const Surprise Surprises[] = {
              test.save.forgingLevel = 2;
          },
      .pressed = [] { return static_cast<double>(Saved().rateLikeGame); },
-     .lead = [](DialogsUnderTheFingerTest& test) { test.Forge(); }},
+     .lead = [](DialogsUnderTheFingerTest& test) { test.ForgeASureSuccess(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDialogThatComesUnasked, DialogsUnderTheFingerTest, testing::ValuesIn(Surprises),

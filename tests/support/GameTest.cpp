@@ -118,6 +118,14 @@ void GameTest::WatchAd() {
     Step(SettleFrames);
 }
 
+void GameTest::ForgeASureSuccess() {
+    Saved().softAmount = 1e6;
+    Saved().forgeAdLuck = 1;
+    Press("BottomBar/Forge");
+    Press("Buttons/Forge");
+    Press("Success/Equip");
+}
+
 GameTest::Claimed GameTest::ClaimNextReward(double limit) {
     Claimed claimed;
     if (!WaitUntil([&] { return !(claimed.offer = RewardOnOffer()).empty(); }, limit)) {

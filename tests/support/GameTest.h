@@ -52,6 +52,8 @@ protected:
 
     // Lets the ad that is on the screen run to its end.
     void WatchAd();
+    // Forges a sure success through the forge's buttons and puts the new gun away, which closes the forge.
+    void ForgeASureSuccess();
 
     // Waits for the welcome back or the reward dialog to offer something, reads it for a moment as a player would,
     // and claims it. Returns what it offered, "welcome back" or the reward's amount, and what the claim paid in coins;

@@ -25,17 +25,8 @@ protected:
         Start(save);
     }
 
-    // Forges a sure success, and closes what it shows.
-    void Forge() {
-        Saved().softAmount = 1e6;
-        Saved().forgeAdLuck = 1;
-        Press("BottomBar/Forge");
-        Press("Buttons/Forge");
-        Press("Success/Equip");
-    }
-
     [[nodiscard]] bool IsAskedAfterAForge() {
-        Forge();
+        ForgeASureSuccess();
         Wait(1.3);
         return IsVisible("EnjoyingGameDialog");
     }
