@@ -24,7 +24,7 @@ void Dropdown::Fold() {
 }
 
 void Dropdown::AddListener(Component& owner, Listener listener) {
-    _subscriptions.push_back({owner, std::move(listener)});
+    _listeners.Add(owner, std::move(listener));
 }
 
 void Dropdown::OnClick() {
@@ -38,11 +38,7 @@ void Dropdown::OnDisable() {
 void Dropdown::Pick(std::size_t index) {
     Select(index);
     Fold();
-    for (const Subscription& subscription : std::vector(_subscriptions)) {
-        if (subscription.owner) {
-            subscription.listener(index);
-        }
-    }
+    _listeners.Tell(index);
 }
 
 }  // namespace scrapline

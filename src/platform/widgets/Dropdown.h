@@ -6,6 +6,7 @@
 #include "platform/engine/Template.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Listeners.h"
 
 namespace scrapline {
 
@@ -15,7 +16,7 @@ class Dropdown : public Button {
 public:
     // Builds one line of the list, with its text and what a click on it must do.
     using LineBuilder = std::function<void(SceneObject& line, const std::string& text, Action pick)>;
-    using Listener = std::function<void(std::size_t picked)>;
+    using Listener = Listeners<std::size_t>::Listener;
 
     // Selects the first, folded.
     void SetOptions(std::vector<std::string> options);
@@ -34,18 +35,13 @@ public:
     LineBuilder buildLine;
 
 private:
-    struct Subscription {
-        Handle<Component> owner;
-        Listener listener;
-    };
-
     void OnClick() override;
     void OnDisable() override;
     void Pick(std::size_t index);
 
     std::vector<std::string> _options;
     std::size_t _selected = 0;
-    std::vector<Subscription> _subscriptions;
+    Listeners<std::size_t> _listeners;  // told of the index picked
 };
 
 }  // namespace scrapline

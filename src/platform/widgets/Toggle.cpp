@@ -17,11 +17,11 @@ void Toggle::SetOn(bool on) {
 }
 
 void Toggle::AddListener(Component& owner, Listener listener) {
-    _subscriptions.push_back({owner, std::move(listener)});
+    _listeners.Add(owner, std::move(listener));
 }
 
 void Toggle::RemoveListeners(const Component& owner) {
-    std::erase_if(_subscriptions, [&](const Subscription& subscription) { return subscription.owner.Get() == &owner; });
+    _listeners.Remove(owner);
 }
 
 void Toggle::OnClick() {
@@ -34,11 +34,7 @@ void Toggle::OnClick() {
 
 void Toggle::Report() {
     Run(onStateChanged);
-    for (const Subscription& subscription : std::vector(_subscriptions)) {
-        if (subscription.owner) {
-            subscription.listener(_on);
-        }
-    }
+    _listeners.Tell(_on);
 }
 
 void ToggleGroup::Add(Toggle& toggle) {

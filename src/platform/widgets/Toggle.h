@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Listeners.h"
 
 namespace scrapline {
 
@@ -12,7 +13,7 @@ class ToggleGroup;
 // that is already selected.
 class Toggle : public Button {
 public:
-    using Listener = std::function<void(bool on)>;
+    using Listener = Listeners<bool>::Listener;
 
     explicit Toggle(bool on = false) : _on(on) {}
 
@@ -26,15 +27,10 @@ public:
 private:
     friend class ToggleGroup;
 
-    struct Subscription {
-        Handle<Component> owner;
-        Listener listener;
-    };
-
     void OnClick() override;
     void Report();
 
-    std::vector<Subscription> _subscriptions;
+    Listeners<bool> _listeners;
     Handle<ToggleGroup> _group;
     bool _on;
 };
