@@ -104,15 +104,10 @@ TEST_F(IdleRewardTest, WhatTheLastRunLeftIsShownAndClaimedBeforeTheTimeAwayOneDi
     save.unclaimedSoftAmount = 30.0;
     save.lastSave = device.Now().AddSeconds(-Hour);
     Start(save);
-    std::vector<std::string> offers;
-    double coins = 0.0;
-    for (Claimed claimed = ClaimNextReward(); !claimed.offer.empty(); claimed = ClaimNextReward()) {
-        offers.push_back(claimed.offer);
-        coins += claimed.coins;
-    }
-    EXPECT_EQ(offers, (std::vector<std::string>{"2", "30", "welcome back", "4 800"}));
+    const ClaimedAll claimed = ClaimEveryReward();
+    EXPECT_EQ(claimed.offers, (std::vector<std::string>{"2", "30", "welcome back", "4 800"}));
     EXPECT_EQ(Saved().gemsAmount, 2.0);
-    EXPECT_EQ(coins, 4830.0);
+    EXPECT_EQ(claimed.coins, 4830.0);
 }
 
 // What the last run left waits behind a time warp that the player bought before it came, and joins the warp's coins.
@@ -127,14 +122,9 @@ TEST_F(IdleRewardTest, WhatTheLastRunLeftWaitsBehindATimeWarpBoughtInTheFirstSec
     Press("RightColumn/Multipliers");
     Wait(0.2);
     Press("warp/Buy");
-    std::vector<std::string> offers;
-    double coins = 0.0;
-    for (Claimed claimed = ClaimNextReward(); !claimed.offer.empty(); claimed = ClaimNextReward()) {
-        offers.push_back(claimed.offer);
-        coins += claimed.coins;
-    }
-    EXPECT_EQ(offers, (std::vector<std::string>{"welcome back", "38 430", "welcome back", "4 800"}));
-    EXPECT_EQ(coins, 8.0 * 4800.0 + 30.0 + 4800.0);
+    const ClaimedAll claimed = ClaimEveryReward();
+    EXPECT_EQ(claimed.offers, (std::vector<std::string>{"welcome back", "38 430", "welcome back", "4 800"}));
+    EXPECT_EQ(claimed.coins, 8.0 * 4800.0 + 30.0 + 4800.0);
 }
 
 // The game is paused while the ad covers it, and the return from the ad is no return from an absence.

@@ -147,6 +147,15 @@ GameTest::Claimed GameTest::ClaimNextReward(double limit) {
     return claimed;
 }
 
+GameTest::ClaimedAll GameTest::ClaimEveryReward() {
+    ClaimedAll all;
+    for (Claimed claimed = ClaimNextReward(); !claimed.offer.empty(); claimed = ClaimNextReward()) {
+        all.offers.push_back(claimed.offer);
+        all.coins += claimed.coins;
+    }
+    return all;
+}
+
 int GameTest::TimesHeard(std::string_view audioEvent) const {
     return static_cast<int>(std::ranges::count(outside.sounds, audioEvent));
 }

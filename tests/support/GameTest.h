@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/SaveData.h"
 #include "drive/Driver.h"
 #include "support/CapturedLog.h"
@@ -63,6 +66,12 @@ protected:
         double coins = 0.0;
     };
     Claimed ClaimNextReward(double limit = 3.0);
+    // Claims one reward after another until none comes: what each offered, in turn, and the coins they paid in all.
+    struct ClaimedAll {
+        std::vector<std::string> offers;
+        double coins = 0.0;
+    };
+    ClaimedAll ClaimEveryReward();
 
     [[nodiscard]] int TimesHeard(std::string_view audioEvent) const;
     // The URLs that the game has requested and that contain the text.

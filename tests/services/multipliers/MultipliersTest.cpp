@@ -154,13 +154,9 @@ TEST_P(WarpOnReturnTest, AnAdThatDoublesAWarpLeavesTheTimeAwayToBePaidWhenTheGam
     ending.killed ? Kill() : Quit();
 
     Start();
-    double coins = Saved().softAmount;
-    std::vector<std::string> offers;
-    for (Claimed claimed = ClaimNextReward(); !claimed.offer.empty(); claimed = ClaimNextReward()) {
-        offers.push_back(claimed.offer);
-        coins += claimed.coins;
-    }
-    EXPECT_EQ(coins, ending.warpsPaid * warp + absence) << testing::PrintToString(offers);
+    const double before = Saved().softAmount;
+    const ClaimedAll claimed = ClaimEveryReward();
+    EXPECT_EQ(before + claimed.coins, ending.warpsPaid * warp + absence) << testing::PrintToString(claimed.offers);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMoment, WarpOnReturnTest, testing::ValuesIn(Endings),
