@@ -96,10 +96,12 @@ void Mixer::Play(const std::filesystem::path& file, std::uint64_t emitter, int c
         }
         ++playing;
     }
+    // The newcomer starts before the oldest begins to fade: the audio thread may mix a block between the two, and a
+    // fade that ran ahead of the newcomer would be heard as a dip.
+    Start(sound, emitter, false);
     if (oldest != nullptr && playing >= copies) {
         oldest->fader.Close();
     }
-    Start(sound, emitter, false);
 }
 
 void Mixer::Loop(const std::filesystem::path& file, std::uint64_t emitter) {
