@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -86,6 +87,16 @@ SaveData WithOpenOfferBooked(SaveData save) {
     return save;
 }
 
+// The coins of a kill or a kill streak are the player's as soon as they set off. The file holds those still to land as
+// though they had; the counter on the screen waits for each to arrive.
+SaveData WithCoinsInFlightLanded(SaveData save) {
+    if (GameManager::Instance) {
+        save.softAmount += GameManager::Instance->CoinsInFlight();
+        save.maxSoftAmount = std::max(save.maxSoftAmount, save.softAmount);
+    }
+    return save;
+}
+
 }  // namespace
 
 bool DataManager::CanClaimDaily() const {
@@ -107,7 +118,7 @@ void DataManager::Save() {
         return;
     }
     MarkPresent();
-    if (_saveGameFile.Write(WithOpenOfferBooked(data))) {
+    if (_saveGameFile.Write(WithCoinsInFlightLanded(WithOpenOfferBooked(data)))) {
         unsavedOrders.ConfirmAll();
     }
 }

@@ -30,9 +30,11 @@ void CoinEffect::Update() {
     timePassed += Time::Delta();
 }
 
-// Put away first, so that a listener that fails cannot make the coin pay again in every frame.
+// Put away and struck off first, so that a listener that fails cannot make the coin pay again, in a later frame or in
+// the next save.
 void CoinEffect::Land() {
     SetActive(false);
+    GameManager::Instance->CoinLanded(_reward);
     WalletManager::Instance->AddSoft(_reward);
     GameManager::Instance->CheckTutorialCoins();
 }

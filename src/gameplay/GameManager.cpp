@@ -148,7 +148,24 @@ void GameManager::CheckMultiplieBuyCooldowns() {
 }
 
 void GameManager::AddCoinEffect(double reward, bool UI) {
-    StartRoutine(ThrowCoins(reward, Random::Global().Between(FewestCoins, MostCoins), UI));
+    const int count = Random::Global().Between(FewestCoins, MostCoins);
+    _coinsOwed[reward / count] += count;
+    StartRoutine(ThrowCoins(reward, count, UI));
+}
+
+// Counted by shares, so that what every coin of a burst paid leaves nothing behind in the sum.
+double GameManager::CoinsInFlight() const {
+    double owed = 0.0;
+    for (const auto& [share, coins] : _coinsOwed) {
+        owed += share * coins;
+    }
+    return owed;
+}
+
+void GameManager::CoinLanded(double share) {
+    if (const auto owed = _coinsOwed.find(share); owed != _coinsOwed.end() && --owed->second == 0) {
+        _coinsOwed.erase(owed);
+    }
 }
 
 Routine GameManager::ThrowCoins(double reward, int count, bool UI) {
@@ -321,8 +338,10 @@ void GameManager::DoReset(bool softReset) {
     using enum EventManagerEnum;
     _idleCheck.Stop();
     ResetSave(softReset);
-    // The scene lives until the end of the frame, and a coin of the old run must not land in the new one.
+    // The scene lives until the end of the frame, and a coin of the old run must not land in the new one, nor be
+    // counted in its save.
     ObjectPoolManager::Instance->HideAllObjects();
+    _coinsOwed.clear();
     EnemyManager::Instance->SetupEnemy(true);
     CustomizeManager::Instance->currentQuests.clear();
     for (const EventManagerEnum event :

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/events/EventSubscriptions.h"
@@ -45,6 +46,11 @@ public:
 
     // Sends the reward to the wallet as a few coins: from the fight, or with `UI` from the middle of the screen.
     void AddCoinEffect(double reward, bool UI);
+    // What the bursts that have begun still owe: the coins in the air and those not yet thrown. They are the player's
+    // already, and a save counts them as landed.
+    [[nodiscard]] double CoinsInFlight() const;
+    // A coin of a burst lands worth `share`, and is owed no longer.
+    void CoinLanded(double share);
     [[nodiscard]] Vec2 CoinsTargetPosition();
     // Ends the tutorial's coin step if it is running and the coins are there, and says whether it did.
     bool CheckTutorialCoins();
@@ -111,7 +117,8 @@ private:
     RoutineHandle _chainsawRoutine;
     RoutineHandle _idleCheck;
     RoutineHandle _nextReward;
-    Vec2 coinsTargetPosition{0.0F};  // zero until it is first needed
+    Vec2 coinsTargetPosition{0.0F};    // zero until it is first needed
+    std::map<double, int> _coinsOwed;  // by a coin's share, the coins of begun bursts that have not landed
     int cauldronKillCounter = -1;
     bool _longAbsence = false;
     bool _rageTimer = false;

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/text/NumberHelper.h"
@@ -47,7 +49,10 @@ TEST_F(SavingTest, EachSampleSaveIsPlayedAndWrittenBack) {
         const SaveData sample = DecodeSave(bytes).value();
         folder.Write("q8.dat", bytes);
         StartAndReachSaving();
-        const SaveData live = Saved();
+        SaveData live = Saved();
+        // The file holds the coins that are still in the air as though they had landed.
+        live.softAmount += GameManager::Instance->CoinsInFlight();
+        live.maxSoftAmount = std::max(live.maxSoftAmount, live.softAmount);
         Quit();
         SaveData written = SavedOnDisk();
         written.lastSave = live.lastSave;
