@@ -46,12 +46,30 @@ protected:
         }
     }
 
+    // A finger that lands at one point of the window, slides to another and lifts there.
+    void Touch(Vec2 landing, Vec2 lifting) {
+        SDL_Event event{};
+        event.tfinger.fingerId = 7;
+        const auto send = [&](Uint32 type, Vec2 inWindow) {
+            event.type = type;
+            event.tfinger.x = inWindow.x / _window->Size().x;
+            event.tfinger.y = inWindow.y / _window->Size().y;
+            _input->Handle(event);
+            Step(2);
+        };
+        send(SDL_FINGERDOWN, landing);
+        send(SDL_FINGERMOTION, lifting);
+        send(SDL_FINGERUP, lifting);
+    }
+
+    void Touch(Vec2 inWindow) { Touch(inWindow, inWindow); }
+
 private:
     std::optional<Window> _window;
     std::optional<WindowInput> _input;
 };
 
-TEST_F(WindowInputTest, AClickOnTheBarsBesideThePictureStrikesNothing) {
+TEST_F(WindowInputTest, AClickOrATouchOnTheBarsBesideThePictureStrikesNothing) {
     struct Shape {
         Vec2 window;
         Vec2 bars[2];
@@ -59,21 +77,29 @@ TEST_F(WindowInputTest, AClickOnTheBarsBesideThePictureStrikesNothing) {
     // A wide window has its bars left and right, a tall one above and below.
     for (const Shape shape : {Shape{{870.0F, 480.0F}, {{150.0F, 262.0F}, {720.0F, 100.0F}}},
                               Shape{{300.0F, 900.0F}, {{160.0F, 90.0F}, {160.0F, 850.0F}}}}) {
-        SCOPED_TRACE(shape.window.x);
-        StartFight();
-        OpenWindow(shape.window);
-        const double health = Target().Health();
-        for (const Vec2 bar : shape.bars) {
-            Click(bar);
-            Wait(0.5);
-        }
-        EXPECT_EQ(Target().Health(), health);
+        for (const bool finger : {false, true}) {
+            SCOPED_TRACE(testing::Message() << shape.window.x << (finger ? " finger" : " mouse"));
+            StartFight();
+            OpenWindow(shape.window);
+            const Vec2 enemy = InWindow(OpenGround);
+            const double health = Target().Health();
+            for (const Vec2 bar : shape.bars) {
+                finger ? Touch(bar) : Click(bar);
+                Wait(0.5);
+            }
+            if (finger) {
+                // What a finger does after it has landed beside the picture is ignored with it.
+                Touch(shape.bars[0], enemy);
+                Wait(0.5);
+            }
+            EXPECT_EQ(Target().Health(), health);
 
-        Click(InWindow(OpenGround));
-        Wait(0.5);
-        EXPECT_LT(Target().Health(), health);
-        TearDown();
-        Quit();
+            finger ? Touch(enemy) : Click(enemy);
+            Wait(0.5);
+            EXPECT_LT(Target().Health(), health);
+            TearDown();
+            Quit();
+        }
     }
 }
 

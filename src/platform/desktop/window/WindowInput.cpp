@@ -59,7 +59,8 @@ void WindowInput::FollowFocus() const {
 void WindowInput::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     // A touchpad's fingers are not on the window.
-    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) {
+    if (const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(touch.touchId);
+        device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
         return;
     }
     const Vec2 inWindow = Vec2(touch.x, touch.y) * _window.Size();
