@@ -111,7 +111,8 @@ TEST_F(SettingsTest, EachNoticeShowsAtOneOpeningOnly) {
     Saved().softAmount = 1e12;
     Press("BottomBar/Upgrades");
     Press("SoldierTab");
-    while (!UIPopupSettings::IsSoftResetOpen()) {
+    for (int bought = 0; !UIPopupSettings::IsSoftResetOpen(); ++bought) {
+        ASSERT_LT(bought, Settings().softResetEnabledAfterTradeLevel) << "Trading is bought and the reset stays shut";
         Press("Trading/Buy");
     }
     Press("UpgradeDialog/Panel/Close");
