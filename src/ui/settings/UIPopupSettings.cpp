@@ -198,7 +198,8 @@ void UIPopupSettings::Start() {
 void UIPopupSettings::ShowSwitches() {
     toggleMusic->SetOn(Saved().allowMusic);
     toggleSound->SetOn(Saved().allowSound);
-    togglePerformance->SetOn(Saved().performance != Engine::DefaultFrameRate);
+    // As the frame rate itself does: a value other than the two that the switch writes leaves the rate low.
+    togglePerformance->SetOn(Saved().performance == DataManager::HighFrameRate);
     toggleSpeechBubble->SetOn(Saved().allowDwarfSpeech);
     for (const UIToggle& entry : toggleList) {
         ToggleValueChanged(entry.toggle);

@@ -90,6 +90,25 @@ TEST_F(SettingsTest, EachSwitchActsAtOnceAndIsRemembered) {
     EXPECT_EQ(Saved().performance, 60);
 }
 
+// A save may hold a value that the switch never writes. The switch then shows what the game does with it.
+TEST_F(SettingsTest, TheFrameRateSwitchShowsTheRateThatRuns) {
+    for (const int performance : {30, 0, 120, -1, 60}) {
+        SCOPED_TRACE(performance);
+        SaveData save = TutorialDone();
+        save.performance = performance;
+        Start(save);
+        Open();
+        const bool high = performance == 60;
+        EXPECT_EQ(Engine::Current().targetFrameRate, high ? 60 : -1);
+        EXPECT_EQ(IsVisible("Panel/Performance/On"), high);
+        EXPECT_EQ(IsVisible("Panel/Performance/Off"), !high);
+
+        Press("Panel/Performance");
+        EXPECT_EQ(Saved().performance, high ? -1 : 60);
+        EXPECT_EQ(Engine::Current().targetFrameRate, high ? -1 : 60);
+    }
+}
+
 TEST_F(SettingsTest, EachNoticeShowsAtOneOpeningOnly) {
     Configure("/game_data/settings/quests_feature_unlock", "3");
     SaveData save = TutorialDone();
