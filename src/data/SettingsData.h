@@ -80,7 +80,9 @@ struct SettingsData {
     int ratePopupAfterSuccessfulForge = 0;
     int ratePopupRepeatIfNegative = 0;
     std::vector<std::string> largeNumberNames;  // Translation keys: entry k names 10^(3k + 6).
-    int softResetEnabledAfterTradeLevel = 0;
+    // The built-in configuration's value, for a document that lacks the key: 0 would open a tour that banks a bonus
+    // for nothing.
+    int softResetEnabledAfterTradeLevel = 20;
     float bubbleMinTime = 10.0F;
     float bubbleMaxTime = 25.0F;
     float tutorialWeaponDamage = 25.0F;

@@ -254,6 +254,25 @@ TEST_F(SettingsTest, ThePrestigeResetOpensOnceTradingHasReachedItsLevel) {
     EXPECT_EQ(Saved().softResetTradingValue, opensAt);
 }
 
+// A configuration that says nothing of the gate, downloaded or cached, keeps the built-in one and does not open the
+// tour at once.
+TEST_F(SettingsTest, AConfigurationWithoutTheTourGateKeepsTheBuiltInOne) {
+    const int builtIn = nlohmann::json::parse(ConfigText())
+                            .at("game_data")
+                            .at("settings")
+                            .at("soft_reset_enabled_after_trade_level")
+                            .get<int>();
+    PatchConfig(R"({"game_data": {"settings": {"soft_reset_enabled_after_trade_level": null}}})");
+    ASSERT_THAT(ConfigText(), testing::Not(HasSubstr("soft_reset_enabled_after_trade_level")));
+    SaveData save = TutorialDone();
+    save.level = save.curLevel = 3;
+    save.prestigeAmountToClaim = 4.0;
+    Start(save);
+    Open();
+    EXPECT_FALSE(CanPress("Prestige/SoftReset"));
+    EXPECT_EQ(TextOf("Prestige/Locked"), fmt::format("Opens at Trading level {}", builtIn));
+}
+
 TEST_F(SettingsTest, TheHardResetDropsTheTradingBonusWheneverThePlayerLeaves) {
     for (int frames = 1; frames <= 3; ++frames) {
         SCOPED_TRACE(frames);
