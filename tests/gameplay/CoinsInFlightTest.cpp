@@ -19,6 +19,7 @@ enum class Source { Kill, KillStreak };
 enum class Moment {
     CoinsStillComingOut,   // quit in the frame after the burst began
     InMidFlight,           // quit with every coin in the air
+    PartlyLanded,          // quit once the first coins have landed and the others are still in the air
     KilledWhileMinimised,  // minimised in mid-flight, which saves, and then killed
     LandedAfterAPause,     // minimised in mid-flight, back before the coins land, and quit once they have
 };
@@ -36,10 +37,12 @@ void PrintTo(const Ending& ending, std::ostream* out) {
 constexpr Ending Endings[] = {
     {"KillAndQuitAsItsCoinsComeOut", Source::Kill, Moment::CoinsStillComingOut},
     {"KillAndQuitInMidFlight", Source::Kill, Moment::InMidFlight},
+    {"KillAndQuitAsTheFirstCoinsLand", Source::Kill, Moment::PartlyLanded},
     {"KillAndMinimiseAndKillTheGame", Source::Kill, Moment::KilledWhileMinimised},
     {"KillAndMinimiseAndQuitOnceLanded", Source::Kill, Moment::LandedAfterAPause},
     {"StreakAndQuitAsItsCoinsComeOut", Source::KillStreak, Moment::CoinsStillComingOut},
     {"StreakAndQuitInMidFlight", Source::KillStreak, Moment::InMidFlight},
+    {"StreakAndQuitAsTheFirstCoinsLand", Source::KillStreak, Moment::PartlyLanded},
     {"StreakAndMinimiseAndKillTheGame", Source::KillStreak, Moment::KilledWhileMinimised},
     {"StreakAndMinimiseAndQuitOnceLanded", Source::KillStreak, Moment::LandedAfterAPause},
 };
@@ -94,6 +97,11 @@ TEST_P(CoinsInFlightTest, TheNextStartHoldsThemOnce) {
         Wait(MidFlight);
         ASSERT_GE(CoinsInTheAir(), 3);
         ASSERT_EQ(Saved().softAmount, Purse);
+    }
+    if (ending.moment == Moment::PartlyLanded) {
+        ASSERT_TRUE(WaitUntil([] { return Saved().softAmount > Purse; }, AllLanded));
+        ASSERT_GT(CoinsInTheAir(), 0);
+        ASSERT_LT(Saved().softAmount, Purse + paid - Cents);
     }
     if (ending.moment == Moment::KilledWhileMinimised || ending.moment == Moment::LandedAfterAPause) {
         SetMinimised(true);
