@@ -38,6 +38,15 @@ protected:
         return save;
     }
 
+    // The Trading level that opens a new tour, as the configuration that the next start takes gives it.
+    [[nodiscard]] int TourGate() const {
+        return nlohmann::json::parse(ConfigText())
+            .at("game_data")
+            .at("settings")
+            .at("soft_reset_enabled_after_trade_level")
+            .get<int>();
+    }
+
     void Open() {
         Press("TopBar/Settings");
         Wait(0.3);
@@ -220,11 +229,7 @@ TEST_F(SettingsTest, ThePrestigeResetAsksFirstAndBringsWhatItsPreviewShows) {
 // A tour banks the Trading bonus for good, so a tour that raised no Trading must not be had: the reset opens once
 // Trading reaches the configured level, as its row counts them.
 TEST_F(SettingsTest, ThePrestigeResetOpensOnceTradingHasReachedItsLevel) {
-    const int opensAt = nlohmann::json::parse(ConfigText())
-                            .at("game_data")
-                            .at("settings")
-                            .at("soft_reset_enabled_after_trade_level")
-                            .get<int>();
+    const int opensAt = TourGate();
     ASSERT_GT(opensAt, 1) << "a new player's Trading would open it";
     SaveData save = TutorialDone();
     save.level = save.curLevel = 3;
@@ -257,11 +262,7 @@ TEST_F(SettingsTest, ThePrestigeResetOpensOnceTradingHasReachedItsLevel) {
 // A configuration that says nothing of the gate, downloaded or cached, keeps the built-in one and does not open the
 // tour at once.
 TEST_F(SettingsTest, AConfigurationWithoutTheTourGateKeepsTheBuiltInOne) {
-    const int builtIn = nlohmann::json::parse(ConfigText())
-                            .at("game_data")
-                            .at("settings")
-                            .at("soft_reset_enabled_after_trade_level")
-                            .get<int>();
+    const int builtIn = TourGate();
     PatchConfig(R"({"game_data": {"settings": {"soft_reset_enabled_after_trade_level": null}}})");
     ASSERT_THAT(ConfigText(), testing::Not(HasSubstr("soft_reset_enabled_after_trade_level")));
     SaveData save = TutorialDone();
