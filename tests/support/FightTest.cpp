@@ -79,6 +79,25 @@ void FightTest::WaitForCoins() {
     Wait(2.0);
 }
 
+FightTest::Front FightTest::WatchFront() {
+    EnemyController& enemy = Target();
+    return {.enemy = enemy, .health = enemy.Health(), .kills = Saved().persistentData.trees};
+}
+
+testing::AssertionResult FightTest::Untouched(const Front& front) {
+    if (const std::int64_t kills = Saved().persistentData.trees - front.kills; kills != 0) {
+        return testing::AssertionFailure() << kills << " enemies fell";
+    }
+    if (!front.enemy || !front.enemy->IsAlive()) {
+        return testing::AssertionFailure() << "the enemy in front is gone";
+    }
+    if (front.enemy->Health() != front.health) {
+        return testing::AssertionFailure()
+               << "the enemy in front went from " << front.health << " to " << front.enemy->Health();
+    }
+    return testing::AssertionSuccess();
+}
+
 UpgradeSaveData& FightTest::Stat(UpgradeType type) {
     return UpgradeHelper::Record(type);
 }

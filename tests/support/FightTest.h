@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,17 @@ protected:
     void Shoot(int times = 1);
     void Slay(int enemies = 1);
     void WaitForCoins();
+
+    // The enemy in front as it stands, to tell later whether anything struck it. The health in front alone cannot tell:
+    // a kill brings on the next enemy at full health, and often that is the same one, back from the pool.
+    struct Front {
+        Handle<EnemyController> enemy;
+        double health = 0.0;
+        std::int64_t kills = 0;
+    };
+    Front WatchFront();
+    // Whether that enemy still stands as it stood, and no kill has been counted since.
+    [[nodiscard]] static testing::AssertionResult Untouched(const Front& front);
 
     [[nodiscard]] static UpgradeSaveData& Stat(UpgradeType type);
 

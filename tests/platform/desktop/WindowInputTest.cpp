@@ -82,7 +82,7 @@ TEST_F(WindowInputTest, AClickOrATouchOnTheBarsBesideThePictureStrikesNothing) {
             StartFight();
             OpenWindow(shape.window);
             const Vec2 enemy = InWindow(OpenGround);
-            const double health = Target().Health();
+            const Front front = WatchFront();
             for (const Vec2 bar : shape.bars) {
                 finger ? Touch(bar) : Click(bar);
                 Wait(0.5);
@@ -92,11 +92,11 @@ TEST_F(WindowInputTest, AClickOrATouchOnTheBarsBesideThePictureStrikesNothing) {
                 Touch(shape.bars[0], enemy);
                 Wait(0.5);
             }
-            EXPECT_EQ(Target().Health(), health);
+            EXPECT_TRUE(Untouched(front));
 
             finger ? Touch(enemy) : Click(enemy);
             Wait(0.5);
-            EXPECT_LT(Target().Health(), health);
+            EXPECT_FALSE(Untouched(front)) << "a press on the enemy strikes it";
             TearDown();
             Quit();
         }
