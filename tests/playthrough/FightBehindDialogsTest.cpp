@@ -23,23 +23,23 @@ protected:
     // Two minutes behind what covers the fight, tapping at it now and then, cost neither side anything.
     void ExpectTheFightHeld(const std::string& cover) {
         const double health = Saved().health;
-        const double enemyHealth = Target().Health();
+        const Front front = WatchFront();
         for (int tap = 0; tap < 4; ++tap) {
             Tap(OpenGround);
             Wait(TwoMinutes / 4);
         }
         EXPECT_EQ(Saved().health, health) << cover;
-        EXPECT_EQ(Target().Health(), enemyHealth) << cover;
+        EXPECT_TRUE(Untouched(front)) << cover;
     }
 };
 
 TEST_F(FightBehindDialogsTest, NobodyStrikesBehindTheBoostsTheFeedbackFormOrTheLeaderboard) {
     StartFight();
     const double health = Saved().health;
-    const double enemyHealth = Target().Health();
+    const Front front = WatchFront();
     Wait(6.0);
     ASSERT_LT(Saved().health, health) << "the enemy strikes";
-    ASSERT_LT(Target().Health(), enemyHealth) << "the soldier swings";
+    ASSERT_FALSE(Untouched(front)) << "the soldier swings";
 
     Press("RightColumn/Multipliers");
     Wait(DialogTime);

@@ -13,6 +13,7 @@ TEST_F(CutsceneTest, TheShowHoldsTheFightUntilATapAfterItsPause) {
     // The second time shows that it starts over.
     for (const int level : {0, 3}) {
         const double health = Saved().health;
+        const Front front = WatchFront();
         EnemyManager::Instance->ShowTimeline(level == 0 ? nullptr : &EnemyManager::Instance->Enemies().back());
         Shoot(3);
         EXPECT_FALSE(IsVisible("NewEnemyCutscene/Prompt/Text"));
@@ -22,7 +23,7 @@ TEST_F(CutsceneTest, TheShowHoldsTheFightUntilATapAfterItsPause) {
         EXPECT_EQ(TextOf("NewEnemyCutscene/Card/Description"), Translate(Format("enemy_{0}_description", level)));
 
         Shoot(13);
-        EXPECT_EQ(Target().Health(), 25.0);
+        EXPECT_TRUE(Untouched(front));
         EXPECT_EQ(Saved().health, health);
         Wait(0.3);
         EXPECT_FALSE(IsVisible("NewEnemyCutscene"));
