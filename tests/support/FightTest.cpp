@@ -81,12 +81,12 @@ void FightTest::WaitForCoins() {
 
 FightTest::Front FightTest::WatchFront() {
     EnemyController& enemy = Target();
-    return {.enemy = enemy, .health = enemy.Health(), .kills = Saved().persistentData.trees};
+    return {.enemy = enemy, .health = enemy.Health(), .deaths = TimesHeard("enemy_die")};
 }
 
-testing::AssertionResult FightTest::Untouched(const Front& front) {
-    if (const std::int64_t kills = Saved().persistentData.trees - front.kills; kills != 0) {
-        return testing::AssertionFailure() << kills << " enemies fell";
+testing::AssertionResult FightTest::Untouched(const Front& front) const {
+    if (const int deaths = TimesHeard("enemy_die") - front.deaths; deaths != 0) {
+        return testing::AssertionFailure() << deaths << (deaths == 1 ? " enemy fell" : " enemies fell");
     }
     if (!front.enemy || !front.enemy->IsAlive()) {
         return testing::AssertionFailure() << "the enemy in front is gone";

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,15 +36,16 @@ protected:
     void WaitForCoins();
 
     // The enemy in front as it stands, to tell later whether anything struck it. The health in front alone cannot tell:
-    // a kill brings on the next enemy at full health, and often that is the same one, back from the pool.
+    // a kill brings on the next enemy at full health, and often that is the same one, back from the pool. Nor can the
+    // save's count of kills, which leaves out the chainsaw's; but every fall is heard.
     struct Front {
         Handle<EnemyController> enemy;
         double health = 0.0;
-        std::int64_t kills = 0;
+        int deaths = 0;
     };
     Front WatchFront();
-    // Whether that enemy still stands as it stood, and no kill has been counted since.
-    [[nodiscard]] static testing::AssertionResult Untouched(const Front& front);
+    // Whether that enemy still stands as it stood, and no enemy has fallen since.
+    [[nodiscard]] testing::AssertionResult Untouched(const Front& front) const;
 
     [[nodiscard]] static UpgradeSaveData& Stat(UpgradeType type);
 
